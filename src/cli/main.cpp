@@ -57,8 +57,8 @@ constexpr const char* kUsage =
 // Messages of the core go to standard error, one line each.
 class StandardErrorNotifier : public core::Notifier {
  public:
-  void Notify(std::string_view title, std::string_view text) override {
-    std::cerr << "quorvane-cli: " << title << " " << text << "\n";
+  void Notify(core::Notice notice) override {
+    std::cerr << "quorvane-cli: " << notice.title << " " << notice.text << "\n";
     ++count;
   }
   int count = 0;

@@ -17,7 +17,7 @@ namespace quorvane::testing_support {
 // What a report-writing function wrote into a fresh report, and what it told the user.
 struct WrittenReport {
   std::vector<std::string> lines;
-  std::vector<core::NoticeRecord> notices;
+  std::vector<core::Notice> notices;
 };
 
 // Runs `append(context, lines, notifier)` on a fresh report for the chart and returns its lines.

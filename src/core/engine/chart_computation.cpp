@@ -162,7 +162,7 @@ std::optional<Chart> ComputeChart(const ChartInput& entered, const ChartSettings
   if (from_clock) {
     const std::vector<ElectionDataProblem> problems = HomeDataProblems(options, settings.house_system);
     for (const ElectionDataProblem& problem : problems) {
-      environment.notifier.Notify(kWarningTitle, problem.message);
+      environment.notifier.Notify(WarningNotice(std::string(problem.message)));
     }
     if (!problems.empty()) return std::nullopt;
   }

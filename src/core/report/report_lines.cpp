@@ -11,7 +11,7 @@ void ReportLines::ClearBuffer() { text_buffer_.clear(); }
 
 void ReportLines::ClearAllData() {
   ClearBuffer();
-  notifier_->Notify(kInformationTitle, "All data cleared from buffer.");
+  notifier_->Notify(InformationNotice("All data cleared from buffer."));
 }
 
 void ReportLines::AppendLine(std::string_view line) {
@@ -19,15 +19,14 @@ void ReportLines::AppendLine(std::string_view line) {
     // Clearing the buffer cannot make room in the report itself: stop it here.
     if (!report_cut_short_) {
       report_cut_short_ = true;
-      notifier_->Notify(kWarningTitle, "This report is too long for the data window; it has been cut short.");
+      notifier_->Notify(WarningNotice("This report is too long for the data window; it has been cut short."));
     }
     return;
   }
   if (text_buffer_.size() >= static_cast<std::size_t>(kMaxLines)) {
-    notifier_->Notify(kWarningTitle,
-                      "Buffer cannot hold any more data. I will clear the buffer once you click OK.");
+    notifier_->Notify(WarningNotice("Buffer cannot hold any more data. I will clear the buffer once you click OK."));
     ClearBuffer();
-    notifier_->Notify(kInformationTitle, "All data cleared from buffer.");
+    notifier_->Notify(InformationNotice("All data cleared from buffer."));
   }
   text_buffer_.emplace_back(line);
   current_report_.emplace_back(line);

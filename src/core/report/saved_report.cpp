@@ -59,12 +59,12 @@ bool WriteFileReplacing(const std::filesystem::path& file, std::string_view text
 bool SaveReportBuffer(const ReportLines& lines, const std::filesystem::path& file, float option50,
                       Notifier& notifier) {
   if (lines.BufferCount() == 0) {
-    notifier.Notify(kPlainInformationTitle, "No data to write to file.");
+    notifier.Notify(PlainInformationNotice("No data to write to file."));
     return false;
   }
   std::string error;
   if (!WriteFileReplacing(file, SavedReportText(lines.TextBuffer(), SavedPageLength(option50)), error)) {
-    notifier.Notify(kWarningTitle, error);
+    notifier.Notify(ErrorNotice(error));
     return false;
   }
   return true;

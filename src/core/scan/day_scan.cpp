@@ -73,9 +73,9 @@ DayScan RunDayScan(const ChartInput& moment, ScanSpan span, bool with_angles, co
       value = *score;
     } else if (!told) {
       told = true;
-      environment.notifier.Notify(kWarningTitle,
-                                  "Some minutes of the scan have no Cosmodynes score (a house has no size); "
-                                  "they keep the value of the minute before.");
+      environment.notifier.Notify(
+          WarningNotice("Some minutes of the scan have no Cosmodynes score (a house has no size); "
+                        "they keep the value of the minute before."));
     }
     scan.values.push_back(value);
     AddMinute(minute);
@@ -119,7 +119,7 @@ bool WriteDayScanFile(const std::filesystem::path& program_folder, const DayScan
   std::filesystem::create_directories(file.parent_path(), folder_error);
   std::string error;
   if (folder_error || !WriteFileReplacing(file, DayScanCsv(scan), error)) {
-    notifier.Notify(kWarningTitle, "The day scan could not be saved: cannot write " + file.string() + ".");
+    notifier.Notify(ErrorNotice("The day scan could not be saved: cannot write " + file.string() + "."));
     return false;
   }
   return true;

@@ -124,7 +124,7 @@ DataTable LoadOne(const std::filesystem::path& program_folder, std::string_view 
   if (!table.IsUsable()) {
     std::string message = table.problem;
     if (IsAlmutenFile(file_name)) message += " Almutens cannot be given without it.";
-    notifier.Notify(kWarningTitle, message);
+    notifier.Notify(WarningNotice(message));
   }
   return table;
 }

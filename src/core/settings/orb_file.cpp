@@ -43,14 +43,14 @@ int ParseOrbTable(std::string_view text, OrbTable& orbs) {
 bool LoadOrbTable(const std::filesystem::path& path, OrbTable& orbs, Notifier& notifier) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error)) {
-    notifier.Notify(kWarningTitle, UnreadableMessage(path));
+    notifier.Notify(WarningNotice(UnreadableMessage(path)));
     return false;
   }
   std::ifstream in(path, std::ios::binary);
   std::ostringstream text;
   if (in) text << in.rdbuf();
   if (!in || in.bad()) {
-    notifier.Notify(kWarningTitle, UnreadableMessage(path));
+    notifier.Notify(WarningNotice(UnreadableMessage(path)));
     return false;
   }
   ParseOrbTable(text.str(), orbs);

@@ -66,7 +66,7 @@ Chart GoldenChart() {
 struct ReportRun {
   bool succeeded = false;
   std::vector<std::string> lines;
-  std::vector<NoticeRecord> notices;
+  std::vector<Notice> notices;
 };
 
 ReportRun RunReport(const Chart& chart, bool with_angles) {

@@ -351,7 +351,7 @@ TEST_F(ChartComputationTest, TheClockChartChecksTheHomePlace) {
     notifier_.notices.clear();
     const auto chart = Compute(ChartInput{}, ChartSettings{c.system, DisplayMode::kNormal, true});
     std::vector<std::string_view> messages;
-    for (const NoticeRecord& notice : notifier_.notices) {
+    for (const Notice& notice : notifier_.notices) {
       EXPECT_EQ(notice.title, "Warning!");
       messages.push_back(std::string_view(notice.text) == kHighLatitudeMessage ? kHighLatitudeMessage
                                                                                : kHomeDataMessage);

@@ -46,7 +46,7 @@ TEST(ReportLines, ClearAllDataEmptiesOnlyTheBuffer) {
   EXPECT_EQ(lines.BufferCount(), 0);
   EXPECT_EQ(lines.ReportCount(), 1);
   ASSERT_EQ(notifier.notices.size(), 1u);
-  EXPECT_EQ(notifier.notices[0], (NoticeRecord{"Information!", "All data cleared from buffer."}));
+  EXPECT_EQ(notifier.notices[0], (core::InformationNotice("All data cleared from buffer.")));
 }
 
 TEST(ReportLines, AFullBufferIsClearedWithTwoMessagesAndTheLineKept) {
@@ -60,7 +60,7 @@ TEST(ReportLines, AFullBufferIsClearedWithTwoMessagesAndTheLineKept) {
   EXPECT_EQ(notifier.notices[0].title, "Warning!");
   EXPECT_EQ(notifier.notices[0].text,
             "Buffer cannot hold any more data. I will clear the buffer once you click OK.");
-  EXPECT_EQ(notifier.notices[1], (NoticeRecord{"Information!", "All data cleared from buffer."}));
+  EXPECT_EQ(notifier.notices[1], (core::InformationNotice("All data cleared from buffer.")));
   EXPECT_EQ(lines.BufferCount(), 40000 - ReportLines::kMaxLines);
   EXPECT_EQ(lines.ReportCount(), 10000);
 }
@@ -73,7 +73,7 @@ TEST(ReportLines, AReportLongerThanTheLimitStopsInsteadOfLooping) {
   EXPECT_EQ(lines.ReportCount(), ReportLines::kMaxLines);
   EXPECT_TRUE(lines.ReportCutShort());
   int warnings = 0;
-  for (const NoticeRecord& notice : notifier.notices) warnings += notice.title == "Warning!";
+  for (const Notice& notice : notifier.notices) warnings += notice.title == "Warning!";
   EXPECT_EQ(warnings, 1) << "the user is told once";
 }
 

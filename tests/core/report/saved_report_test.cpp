@@ -83,7 +83,7 @@ TEST(SaveReportBuffer, WritesTheBufferOrSaysWhyNot) {
   const std::filesystem::path file = std::filesystem::temp_directory_path() / "QUORVANE_SAVE_TEST.DOC";
   EXPECT_FALSE(SaveReportBuffer(lines, file, 61.0f, notifier));
   ASSERT_EQ(notifier.notices.size(), 1u);
-  EXPECT_EQ(notifier.notices[0], (NoticeRecord{"Information", "No data to write to file."}));
+  EXPECT_EQ(notifier.notices[0], (core::PlainInformationNotice("No data to write to file.")));
   EXPECT_FALSE(std::filesystem::exists(file));
 
   lines.BeginReport();

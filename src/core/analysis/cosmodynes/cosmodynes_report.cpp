@@ -232,7 +232,7 @@ bool AppendCosmodynesReport(const ReportContext& context, bool with_angles, Repo
                             Notifier& notifier) {
   const auto result = ComputeCosmodynes(context.chart.positions, with_angles);
   if (const auto* failure = std::get_if<CosmodynesFailure>(&result)) {
-    notifier.Notify(kWarningTitle, FailureText(*failure, context.names));
+    notifier.Notify(WarningNotice(FailureText(*failure, context.names)));
     return false;
   }
   const CosmodynesScores& scores = std::get<CosmodynesScores>(result);
