@@ -41,7 +41,7 @@ ChartInput ScannedDay() {
 
 double ProgramScanSeconds(const ChartEnvironment& environment, double& checksum) {
   const auto start = Clock::now();
-  const DayScan scan = RunDayScan(ScannedDay(), ScanSpan::kAllDay, true, ChartSettings{}, environment);
+  const DayScan scan = RunDayScan(ScannedDay(), ScanSpan::kAllDay, true, ChartSettings{}, environment).value();
   const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
   for (float value : scan.values) checksum += value;
   return seconds;

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "base/picture_format.h"
 #include "engine/chart_header.h"
-#include "report/picture_format.h"
 
 namespace quorvane::cli {
 namespace {

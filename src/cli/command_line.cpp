@@ -4,7 +4,8 @@
 #include <charconv>
 #include <regex>
 
-#include "engine/house_system.h"
+#include "cli/moment_checks.h"
+#include "cli/option_names.h"
 
 namespace quorvane::cli {
 namespace {
@@ -47,11 +48,6 @@ int ToInt(const std::string& digits) {
   int value = 0;
   std::from_chars(digits.data(), digits.data() + digits.size(), value);
   return value;
-}
-
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
 }
 
 void ApplyDate(const std::string& text, ChartInput& input) {
@@ -159,7 +155,7 @@ ChartRequest ResolveChartRequest(const MomentArguments& moment, const core::Opti
   request.settings.date_order = date_order;
   request.settings.house_system = core::HouseSystemFromOption(options.Rounded(core::option::kHouseSystem));
   if (moment.house) {
-    const auto system = core::HouseSystemFromName(Lower(*moment.house));
+    const auto system = HouseSystemFromName(*moment.house);
     if (!system) {
       throw UsageError(
           "--house " + *moment.house +
@@ -168,15 +164,9 @@ ChartRequest ResolveChartRequest(const MomentArguments& moment, const core::Opti
     request.settings.house_system = *system;
   }
   if (moment.mode) {
-    const std::string mode = Lower(*moment.mode);
-    if (mode == "normal")
-      request.settings.display_mode = core::DisplayMode::kNormal;
-    else if (mode == "declination")
-      request.settings.display_mode = core::DisplayMode::kDeclination;
-    else if (mode == "helio")
-      request.settings.display_mode = core::DisplayMode::kHeliocentric;
-    else
-      throw UsageError("--mode " + *moment.mode + ": expected normal, declination or helio");
+    const auto mode = DisplayModeFromName(*moment.mode);
+    if (!mode) throw UsageError("--mode " + *moment.mode + ": expected normal, declination or helio");
+    request.settings.display_mode = *mode;
   }
   if (moment.date.has_value() != moment.time.has_value()) {
     throw UsageError("--date and --time go together");
@@ -209,8 +199,7 @@ ChartRequest ResolveChartRequest(const MomentArguments& moment, const core::Opti
   if (moment.event) input.event_name = *moment.event;
   input.is_entered = true;
 
-  const auto problems = core::ElectionDataProblems(input, request.settings.house_system);
-  if (!problems.empty()) throw UsageError(problems.front().detail);
+  if (const auto problem = MomentProblem(input, request.settings.house_system)) throw UsageError(*problem);
   return request;
 }
 

@@ -3,25 +3,18 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "analysis/report_commands.h"
 #include "cli/chart_output.h"
 #include "cli/command_line.h"
-#include "cli/program_folder.h"
+#include "cli/option_names.h"
 #include "cli/regional_format.h"
-#include "engine/body_names.h"
-#include "engine/chart_computation.h"
 #include "engine/clock.h"
-#include "engine/enabled_bodies.h"
-#include "engine/ephemeris.h"
+#include "model/election_model.h"
 #include "report/saved_report.h"
 #include "scan/day_scan.h"
-#include "settings/asteroid_list.h"
-#include "settings/data_tables.h"
-#include "settings/option_values.h"
+#include "settings/program_folder.h"
 
 namespace quorvane::cli {
 namespace {
@@ -54,116 +47,88 @@ constexpr const char* kUsage =
     "  --event TEXT                     the event's name\n"
     "  --home DIR                       the program folder (OPTIONS.OPT and the data files)\n";
 
-// Messages of the core go to standard error, one line each.
-class StandardErrorNotifier : public core::Notifier {
- public:
-  void Notify(core::Notice notice) override {
+// The core's messages go to standard error, one line each.
+void PrintNotices(const core::Notices& notices) {
+  for (const core::Notice& notice : notices)
     std::cerr << "quorvane-cli: " << notice.title << " " << notice.text << "\n";
-    ++count;
-  }
-  int count = 0;
-};
+}
 
-// The program folder and what start-up reads from it.
-struct ProgramFiles {
-  fs::path folder;
-  core::OptionValues options;
-  core::AsteroidList asteroids;
-};
-
-ProgramFiles LoadProgramFiles(const CommandLine& line, const char* executable) {
-  ProgramFiles files;
+core::ProgramFolder ProgramFolderOf(const CommandLine& line, const char* executable) {
+  if (line.home) return {*line.home, *line.home};
+  std::error_code ignored;
+  const fs::path executable_folder = fs::weakly_canonical(executable, ignored).parent_path();
   std::string error;
-  if (line.home) {
-    files.folder = *line.home;
-  } else {
-    const auto folder = FindProgramFolder(executable, error);
-    if (!folder) throw UsageError(error);
-    files.folder = *folder;
-  }
-  if (!core::LoadOptions(files.folder / "OPTIONS.OPT", files.options, error)) throw UsageError(error);
-  files.asteroids = core::ReadAsteroidList(files.folder / "asteroids.txt");
-  return files;
+  const auto folder = core::LocateProgramFolder({executable_folder, core::XdgUserDataFolder()}, error);
+  if (!folder) throw UsageError(error + " Use --home DIR.");
+  return *folder;
 }
 
-void ReportFailedBodies(const core::Chart& chart, const core::BodyNames& names) {
-  for (const auto& [body, reason] : chart.failed_bodies) {
-    std::string name = names.Plain(body);
-    while (!name.empty() && name.back() == ' ') name.pop_back();
-    std::cerr << "quorvane-cli: " << name << " (body " << body << ") left out: " << reason << "\n";
-  }
-}
-
-// Everything a command needs to compute the chart its moment options ask for.
+// The election model with the program folder open and the chart the moment options ask for.
 class Session {
  public:
-  Session(const CommandLine& line, const char* executable)
-      : files_(LoadProgramFiles(line, executable)),
-        request_(ResolveChartRequest(line.moment, files_.options, clock_, LocaleDateOrder())),
-        ephemeris_(files_.folder),
-        names_(files_.asteroids) {}
-
-  // The chart, or nullopt when the home place in OPTIONS.OPT cannot be charted (already said).
-  std::optional<core::Chart> ComputeChart() {
-    const auto chart = core::ComputeChart(request_.input, request_.settings, Environment());
-    if (chart) ReportFailedBodies(*chart, names_);
-    return chart;
+  Session(const CommandLine& line, const char* executable) : model_(clock_, LocaleDateOrder()) {
+    core::Outcome opened = model_.Open(ProgramFolderOf(line, executable));
+    if (!opened.done)
+      throw UsageError(opened.notices.empty() ? "cannot open the program folder"
+                                              : opened.notices.front().text);
+    PrintNotices(opened.notices);
+    request_ = ResolveChartRequest(line.moment, model_.options(), clock_, model_.date_order());
   }
 
-  core::ChartEnvironment Environment() {
-    return {ephemeris_, files_.options, files_.asteroids, clock_, notifier_};
+  // Computes the chart; false when it cannot be charted (already said).
+  bool ComputeChart() {
+    const core::ChartSettings& settings = request_.settings;
+    model_.SetHouseSystem(settings.house_system);
+    model_.SetHelioChecked(settings.display_mode == core::DisplayMode::kHeliocentric);
+    model_.SetDeclinationChecked(settings.display_mode == core::DisplayMode::kDeclination);
+    return Show(settings.clock_running ? model_.SetClockRunning(true)
+                                       : model_.SetElectionData(request_.input));
   }
-  const ProgramFiles& files() const { return files_; }
-  const ChartRequest& request() const { return request_; }
-  const core::BodyNames& names() const { return names_; }
-  StandardErrorNotifier& notifier() { return notifier_; }
+
+  // Prints what an operation has to say; true when it was done.
+  bool Show(const core::Outcome& outcome) {
+    PrintNotices(outcome.notices);
+    return outcome.done;
+  }
+
+  core::ElectionModel& model() { return model_; }
 
  private:
   const core::SystemClock clock_;
-  ProgramFiles files_;
+  core::ElectionModel model_;
   ChartRequest request_;
-  core::Ephemeris ephemeris_;
-  core::BodyNames names_;
-  StandardErrorNotifier notifier_;
 };
 
 int RunChart(const CommandLine& line, const char* executable) {
   if (!line.positionals.empty()) throw UsageError("chart takes no argument " + line.positionals.front());
   Session session(line, executable);
-  const auto chart = session.ComputeChart();
-  if (!chart) return kExitUsage;
-  std::cout << (line.json ? ChartJson(*chart, session.names()) : ChartText(*chart, session.names()));
+  if (!session.ComputeChart()) return kExitUsage;
+  const core::ElectionModel& model = session.model();
+  std::cout << (line.json ? ChartJson(model.chart(), model.names())
+                          : ChartText(model.chart(), model.names()));
   return 0;
 }
 
 int RunReport(const CommandLine& line, const char* executable) {
   if (line.positionals.size() != 1) throw UsageError("report needs one report name (try quorvane-cli help)");
-  const auto kind = core::ReportKindFromName(line.positionals.front());
+  const auto kind = ReportKindFromName(line.positionals.front());
   if (!kind) throw UsageError("unknown report " + line.positionals.front() + " (try quorvane-cli help)");
   Session session(line, executable);
-  const auto chart = session.ComputeChart();
-  if (!chart) return kExitUsage;
-  const core::DataTables tables = core::LoadDataTables(session.files().folder, session.notifier());
-  core::EnabledBodies enabled;
-  enabled.DisableEmptyAsteroidSlots(session.files().asteroids);
-  const core::ReportContext context{*chart, session.names(), enabled, session.files().options};
-  core::ReportLines lines(session.notifier());
-  const auto shown = core::ProduceReport(*kind, context, tables, lines, session.notifier());
-  if (!shown) return kExitFailure;
-  for (const std::string& text_line : *shown) std::cout << text_line << "\n";
+  if (!session.ComputeChart()) return kExitUsage;
+  if (!session.Show(session.model().RunReport(*kind))) return kExitFailure;
+  for (const std::string& text_line : session.model().ShownReport()) std::cout << text_line << "\n";
   return 0;
 }
 
 int RunScan(const CommandLine& line, const char* executable) {
   if (!line.positionals.empty()) throw UsageError("scan takes no argument " + line.positionals.front());
-  const auto span = core::ScanSpanFromName(line.span.value_or("all"));
+  const auto span = ScanSpanFromName(line.span.value_or("all"));
   if (!span) throw UsageError("--span " + *line.span + ": expected all, 0-6, 6-12, 12-18 or 18-24");
   Session session(line, executable);
-  const auto chart = session.ComputeChart();  // checks the home place when the moment is the present
-  if (!chart) return kExitUsage;
-  const core::DayScan scan = core::RunDayScan(chart->input, *span, !line.no_angles,
-                                              session.request().settings, session.Environment());
-  const std::string csv = core::DayScanCsv(scan);
+  if (!session.ComputeChart()) return kExitUsage;  // checks the home place when the moment is the present
+  const core::ScanOutcome scanned = session.model().RunDayScan(*span, !line.no_angles);
+  if (!session.Show(scanned.outcome) || !scanned.scan) return kExitFailure;
+  const std::string csv = core::DayScanCsv(*scanned.scan);
   if (line.out) {
     std::string error;
     if (!core::WriteFileReplacing(*line.out, csv, error)) {

@@ -33,7 +33,9 @@ using Notices = std::vector<Notice>;
 inline Notice WarningNotice(std::string text) {
   return {Severity::kWarning, std::string(kWarningTitle), std::move(text)};
 }
-inline Notice ErrorNotice(std::string text) { return {Severity::kError, std::string(kWarningTitle), std::move(text)}; }
+inline Notice ErrorNotice(std::string text) {
+  return {Severity::kError, std::string(kWarningTitle), std::move(text)};
+}
 inline Notice InformationNotice(std::string text) {
   return {Severity::kInformation, std::string(kInformationTitle), std::move(text)};
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/body.h"
+#include "base/body.h"
 
 namespace quorvane::tools {
 

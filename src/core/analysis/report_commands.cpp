@@ -7,7 +7,7 @@
 #include "analysis/traditional/critical_degrees_report.h"
 #include "analysis/traditional/degrees_dwads_report.h"
 #include "analysis/traditional/horary_basics_report.h"
-#include "engine/chart_header.h"
+#include "report/report_header.h"
 
 namespace quorvane::core {
 namespace {
@@ -45,17 +45,6 @@ bool AppendSections(ReportKind kind, const ReportContext& context, const DataTab
 }
 
 }  // namespace
-
-std::optional<ReportKind> ReportKindFromName(std::string_view name) {
-  if (name == "basics") return ReportKind::kBasics;
-  if (name == "almutens") return ReportKind::kAlmutens;
-  if (name == "degrees") return ReportKind::kOtherDegrees;
-  if (name == "cosmodynes") return ReportKind::kCosmodynes;
-  if (name == "cosmodynes-no-angles") return ReportKind::kCosmodynesNoAngles;
-  if (name == "magi") return ReportKind::kMagi;
-  if (name == "magi-cosmodynes") return ReportKind::kMagiAndCosmodynes;
-  return std::nullopt;
-}
 
 std::optional<std::vector<std::string>> ProduceReport(ReportKind kind, const ReportContext& context,
                                                       const DataTables& tables, ReportLines& lines,

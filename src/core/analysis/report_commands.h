@@ -23,10 +23,6 @@ enum class ReportKind {
   kCosmodynesNoAngles = 7,  // "&Cosmodynes (no angles)"
 };
 
-// The report named "basics", "almutens", "degrees", "cosmodynes", "cosmodynes-no-angles", "magi"
-// or "magi-cosmodynes".
-std::optional<ReportKind> ReportKindFromName(std::string_view name);
-
 // Runs a report command on the chart: starts a new report in `lines` with the chart header and
 // the report's sections, then shows it. Returns what the data window's text box then holds.
 // When the report cannot be made (a Cosmodynes step fails), the user is told, `lines` keep the

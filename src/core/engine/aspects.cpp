@@ -51,15 +51,6 @@ std::string AspectName(AspectCode code) {
   return std::string(kAspectNames.substr(start, kAspectNameWidth));
 }
 
-float OrbTable::operator[](int index) const {
-  if (index < 1 || index > kCount) return 0.0f;
-  return orbs_[index];
-}
-
-void OrbTable::Set(int index, float orb) {
-  if (index >= 1 && index <= kCount) orbs_[index] = orb;
-}
-
 AspectCode FindAspect(double longitude1, double longitude2, const OrbTable& orbs) {
   double separation = std::fabs(longitude1 - longitude2);
   if (separation > 180.0) separation = 360.0 - separation;

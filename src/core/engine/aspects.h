@@ -1,7 +1,8 @@
 #pragma once
 
-#include <array>
 #include <string>
+
+#include "settings/orb_table.h"
 
 namespace quorvane::core {
 
@@ -31,22 +32,6 @@ inline constexpr AspectCode kSeptile = 17;         // 360 / 7
 // The 12-character name of an aspect as reports print it ("Conjunct    ", "Ses.Square  ").
 // Code 1 (no aspect), the septile (which has no name) and codes outside 1..17 give 12 blanks.
 std::string AspectName(AspectCode code);
-
-// The orbs of the current orb file, in degrees. Orb index k (1..17) belongs to the aspect whose
-// code is k + 1; index 17 is read and kept but no aspect uses it. Single precision, as the
-// orb file's values are compared in single precision.
-class OrbTable {
- public:
-  static constexpr int kCount = 17;
-
-  // The orb at index 1..17; 0 outside that range.
-  float operator[](int index) const;
-  // Sets the orb at index 1..17; other indices are ignored.
-  void Set(int index, float orb);
-
- private:
-  std::array<float, kCount + 1> orbs_{};
-};
 
 // The orb index of an aspect code 2..17 (code - 1).
 constexpr int OrbIndexOf(AspectCode code) { return code - 1; }

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "base/picture_format.h"
 #include "engine/angles.h"
 #include "engine/chart_display.h"
 #include "engine/chart_header.h"
 #include "engine/own_astronomy.h"
-#include "report/picture_format.h"
 
 namespace quorvane::core {
 namespace {
@@ -160,10 +160,8 @@ std::optional<Chart> ComputeChart(const ChartInput& entered, const ChartSettings
   const OptionValues& options = environment.options;
   const bool from_clock = settings.clock_running;
   if (from_clock) {
-    const std::vector<ElectionDataProblem> problems = HomeDataProblems(options, settings.house_system);
-    for (const ElectionDataProblem& problem : problems) {
-      environment.notifier.Notify(WarningNotice(std::string(problem.message)));
-    }
+    const Notices problems = HomeDataProblems(options, settings.house_system);
+    for (const Notice& problem : problems) environment.notifier.Notify(problem);
     if (!problems.empty()) return std::nullopt;
   }
 
@@ -195,9 +193,15 @@ std::optional<Chart> ComputeChart(const ChartInput& entered, const ChartSettings
   chart.julian_day_ut = ephemeris.JulianDay(input.year, input.month, input.day, ut_hours);
   chart.julian_day_et = chart.julian_day_ut + ephemeris.DeltaT(chart.julian_day_ut);
   ComputeEphemerisBodies(ephemeris, environment.asteroids, scope, chart);
-  const HouseValues houses = ephemeris.Houses(chart.julian_day_ut, latitude, east_longitude,
-                                              HouseSystemLetter(settings.house_system));
+  const std::optional<HouseValues> library_houses = ephemeris.Houses(
+      chart.julian_day_ut, latitude, east_longitude, HouseSystemLetter(settings.house_system));
   ephemeris.EndOfChart();
+  if (!library_houses) {
+    environment.notifier.Notify(WarningNotice("The " + std::string(HouseSystemName(settings.house_system)) +
+                                              " houses cannot be divided at this place and time."));
+    return std::nullopt;
+  }
+  const HouseValues& houses = *library_houses;
   chart.library_cusps = houses.cusps;
   chart.armc = houses.armc;
 

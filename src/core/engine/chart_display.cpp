@@ -3,10 +3,10 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/picture_format.h"
 #include "engine/angles.h"
 #include "engine/chart_header.h"
 #include "engine/house_placement.h"
-#include "report/picture_format.h"
 
 namespace quorvane::core {
 namespace {

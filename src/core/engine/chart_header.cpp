@@ -3,9 +3,9 @@
 #include <cctype>
 #include <cmath>
 
+#include "base/picture_format.h"
 #include "engine/angles.h"
 #include "engine/body_names.h"
-#include "report/picture_format.h"
 
 namespace quorvane::core {
 
@@ -59,11 +59,6 @@ std::string ReportHeaderDateLine(const ChartHeader& header) {
   line += Blanks(3) + CoordinateText(header.packed_longitude, header.LongitudeDirection());
   line += Blanks(4) + CoordinateText(header.packed_latitude, header.LatitudeDirection());
   return line;
-}
-
-void WriteReportHeader(const ChartHeader& header, ReportLines& lines) {
-  lines.AppendLine("  " + header.title);
-  lines.AppendLine(ReportHeaderDateLine(header));
 }
 
 }  // namespace quorvane::core

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "engine/chart.h"
-#include "report/report_lines.h"
 
 namespace quorvane::core {
 
@@ -24,10 +23,7 @@ std::string CoordinateText(double packed_value, std::string_view direction_text)
 // An ecliptic longitude as degree in sign, sign and minutes: "15 ARI 23".
 std::string PositionText(double longitude);
 
-// The first two lines of every report: the title, then date, zone, time and place.
-void WriteReportHeader(const ChartHeader& header, ReportLines& lines);
-
-// The second header line alone.
+// The second line of every report's header: date, zone, time and place.
 std::string ReportHeaderDateLine(const ChartHeader& header);
 
 }  // namespace quorvane::core

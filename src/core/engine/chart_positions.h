@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "engine/body.h"
+#include "base/body.h"
 
 namespace quorvane::core {
 

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/chart_input.h"
 #include "engine/house_system.h"
+#include "notifier.h"
 #include "settings/option_values.h"
 
 namespace quorvane::core {
@@ -19,16 +18,12 @@ inline constexpr std::string_view kElectionDataMessage = "Error in election data
 // for all systems but Meridian and Morinus).
 bool IsLatitudeTooHigh(double degrees, double minutes, HouseSystem system);
 
-// One reason why entered election data cannot be used.
-struct ElectionDataProblem {
-  std::string_view message;  // what the user is shown
-  std::string detail;        // which field and why, for the command line
-};
+// Why entered election data cannot be used, one warning per failed check (none when it can).
+// A day must exist in its month, latitudes above 90 degrees and longitudes above 180 degrees
+// 00 minutes are refused whatever the house system.
+Notices ElectionDataProblems(const ChartInput& input, HouseSystem system);
 
-// The checks that entered election data must pass before it becomes the moment and place.
-std::vector<ElectionDataProblem> ElectionDataProblems(const ChartInput& input, HouseSystem system);
-
-// Problems of the home place and zone in the options, for the clock-following chart.
-std::vector<ElectionDataProblem> HomeDataProblems(const OptionValues& options, HouseSystem system);
+// Why the home place and zone of the options cannot be charted by the clock-following chart.
+Notices HomeDataProblems(const OptionValues& options, HouseSystem system);
 
 }  // namespace quorvane::core

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/body.h"
+#include "base/body.h"
 #include "settings/asteroid_list.h"
 
 namespace quorvane::core {

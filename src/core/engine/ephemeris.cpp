@@ -2,7 +2,10 @@
 
 #include <swephexp.h>
 
+#include <algorithm>
 #include <cstring>
+#include <mutex>
+#include <stdexcept>
 
 namespace quorvane::core {
 
@@ -14,14 +17,54 @@ static_assert(library_body::kTrueNode == SE_TRUE_NODE);
 static_assert(library_body::kEarth == SE_EARTH);
 static_assert(library_body::kChiron == SE_CHIRON);
 
-Ephemeris::Ephemeris(const std::filesystem::path& program_folder) {
-  search_path_ = program_folder.string();
-  if (!search_path_.empty()) search_path_ += ':';
-  search_path_ += QUORVANE_SYSTEM_EPHE_DIR;
-  swe_set_ephe_path(search_path_.c_str());
+namespace {
+
+// The library's one global state, and who uses it.
+struct LibraryUse {
+  std::mutex mutex;
+  int owners = 0;           // Ephemeris objects alive
+  int keep_open = 0;        // KeepFilesOpen objects alive
+  std::string search_path;  // the path the owners share
+};
+
+LibraryUse& Library() {
+  static LibraryUse use;
+  return use;
 }
 
-Ephemeris::~Ephemeris() { swe_close(); }
+std::string SearchPathOf(const std::vector<std::filesystem::path>& folders) {
+  std::vector<std::string> parts;
+  for (const std::filesystem::path& folder : folders) {
+    const std::string part = folder.string();
+    if (!part.empty() && std::find(parts.begin(), parts.end(), part) == parts.end()) parts.push_back(part);
+  }
+  parts.emplace_back(QUORVANE_SYSTEM_EPHE_DIR);
+  std::string path;
+  for (const std::string& part : parts) path += (path.empty() ? "" : ":") + part;
+  return path;
+}
+
+}  // namespace
+
+Ephemeris::Ephemeris(const std::vector<std::filesystem::path>& folders)
+    : search_path_(SearchPathOf(folders)) {
+  LibraryUse& library = Library();
+  const std::lock_guard lock(library.mutex);
+  if (library.owners > 0 && library.search_path != search_path_) {
+    throw std::logic_error("the ephemeris is already in use with the files of " + library.search_path);
+  }
+  if (library.owners == 0) {
+    library.search_path = search_path_;
+    swe_set_ephe_path(search_path_.c_str());
+  }
+  ++library.owners;
+}
+
+Ephemeris::~Ephemeris() {
+  LibraryUse& library = Library();
+  const std::lock_guard lock(library.mutex);
+  if (--library.owners == 0) swe_close();
+}
 
 double Ephemeris::JulianDay(int year, int month, int day, double hour) const {
   return swe_julday(year, month, day, hour, SE_GREG_CAL);
@@ -41,10 +84,11 @@ std::optional<std::array<double, 6>> Ephemeris::Calculate(double julian_day_et, 
   return std::array<double, 6>{values[0], values[1], values[2], values[3], values[4], values[5]};
 }
 
-HouseValues Ephemeris::Houses(double julian_day_ut, double latitude, double longitude, char letter) const {
+std::optional<HouseValues> Ephemeris::Houses(double julian_day_ut, double latitude, double longitude,
+                                             char letter) const {
   double cusps[13] = {};
   double angles[10] = {};
-  swe_houses(julian_day_ut, latitude, longitude, letter, cusps, angles);
+  if (swe_houses(julian_day_ut, latitude, longitude, letter, cusps, angles) < 0) return std::nullopt;
   HouseValues houses;
   for (int i = 1; i <= 12; ++i) houses.cusps[i] = cusps[i];
   houses.armc = angles[SE_ARMC];
@@ -52,16 +96,24 @@ HouseValues Ephemeris::Houses(double julian_day_ut, double latitude, double long
 }
 
 void Ephemeris::EndOfChart() const {
-  if (keep_open_count_ > 0) return;
+  LibraryUse& library = Library();
+  const std::lock_guard lock(library.mutex);
+  if (library.keep_open > 0) return;
   swe_close();  // the library keeps its path; it reopens files on the next call
 }
 
 Ephemeris::KeepFilesOpen::KeepFilesOpen(const Ephemeris& ephemeris) : ephemeris_(ephemeris) {
-  ++ephemeris_.keep_open_count_;
+  LibraryUse& library = Library();
+  const std::lock_guard lock(library.mutex);
+  ++library.keep_open;
 }
 
 Ephemeris::KeepFilesOpen::~KeepFilesOpen() {
-  --ephemeris_.keep_open_count_;
+  {
+    LibraryUse& library = Library();
+    const std::lock_guard lock(library.mutex);
+    --library.keep_open;
+  }
   ephemeris_.EndOfChart();
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/chart_positions.h"
 
@@ -31,12 +32,17 @@ struct HouseValues {
   double armc = 0.0;     // right ascension of the meridian, degrees
 };
 
-// The one gateway to the Swiss Ephemeris. The library keeps global state, so the program makes
-// one Ephemeris and passes it to whatever computes charts.
+// The one gateway to the Swiss Ephemeris. The library keeps global state (its search path and
+// open files), so the program makes one Ephemeris and passes it to whatever computes charts.
+// Objects alive at the same time share that state: they must use the same folders, files are
+// kept open while any of them keeps them open, and the library is closed when the last one goes.
 class Ephemeris {
  public:
-  // Looks for ephemeris files in `program_folder`, then in the system's ephemeris folder.
-  explicit Ephemeris(const std::filesystem::path& program_folder);
+  // Looks for ephemeris files in `folders` in their order, then in the system's ephemeris
+  // folder. Throws std::logic_error when another Ephemeris alive uses other folders.
+  explicit Ephemeris(const std::vector<std::filesystem::path>& folders);
+  explicit Ephemeris(const std::filesystem::path& program_folder)
+      : Ephemeris(std::vector<std::filesystem::path>{program_folder}) {}
   ~Ephemeris();
   Ephemeris(const Ephemeris&) = delete;
   Ephemeris& operator=(const Ephemeris&) = delete;
@@ -57,11 +63,13 @@ class Ephemeris {
                                                  std::string& error) const;
 
   // House cusps and ARMC for a universal-time Julian day and place (degrees, east and north
-  // positive) by the library's house-system letter.
-  HouseValues Houses(double julian_day_ut, double latitude, double longitude, char letter) const;
+  // positive) by the library's house-system letter; nullopt when the library cannot divide the
+  // houses there (a system that fails near the poles).
+  std::optional<HouseValues> Houses(double julian_day_ut, double latitude, double longitude,
+                                    char letter) const;
 
-  // Releases the library's open files, unless a KeepFilesOpen is alive: every chart ends with
-  // this, so no library state is carried from one chart to the next.
+  // Releases the library's open files, unless a KeepFilesOpen (of any Ephemeris) is alive: every
+  // chart ends with this, so no library state is carried from one chart to the next.
   void EndOfChart() const;
 
   // While alive, charts keep the ephemeris files open (a day scan computes 1441 charts).
@@ -78,7 +86,6 @@ class Ephemeris {
 
  private:
   std::string search_path_;
-  mutable int keep_open_count_ = 0;
 };
 
 }  // namespace quorvane::core

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string_view>
 
 namespace quorvane::core {
@@ -25,9 +24,6 @@ char HouseSystemLetter(HouseSystem system);
 
 // The system of option 27: 2..8 as numbered above, anything else Placidus.
 HouseSystem HouseSystemFromOption(int option27);
-
-// The system named in lower case ("placidus", "regiomontanus", ...), if any.
-std::optional<HouseSystem> HouseSystemFromName(std::string_view lower_case_name);
 
 // Meridian and Morinus houses exist at every latitude; the others fail near the poles.
 inline bool WorksAtAnyLatitude(HouseSystem system) {

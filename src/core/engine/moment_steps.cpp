@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "settings/option_values.h"
+
 namespace quorvane::core {
 
 bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
@@ -81,10 +83,44 @@ void GoBackMinute(ChartInput& moment) {
   }
 }
 
-int MultipleStepCount(float option_value) {
+void ApplyStep(MomentStep step, ChartInput& moment) {
+  switch (step) {
+    case MomentStep::kAddDay:
+      return AddDay(moment);
+    case MomentStep::kBackDay:
+      return GoBackDay(moment);
+    case MomentStep::kAddHour:
+      return AddHour(moment);
+    case MomentStep::kBackHour:
+      return GoBackHour(moment);
+    case MomentStep::kAddMinute:
+      return AddMinute(moment);
+    case MomentStep::kBackMinute:
+      return GoBackMinute(moment);
+  }
+}
+
+std::optional<int> MultipleStepCount(float option_value) {
   const double rounded = std::nearbyint(static_cast<double>(option_value));
-  if (rounded < 1.0) return 0;
-  return rounded > 2147483647.0 ? 2147483647 : static_cast<int>(rounded);
+  if (!(rounded >= 1.0 && rounded <= kMostMultipleSteps)) return std::nullopt;
+  return static_cast<int>(rounded);
+}
+
+std::optional<int> MultipleStepOption(MomentStep step) {
+  switch (step) {
+    case MomentStep::kAddHour:
+      return option::kMultipleHoursForward;
+    case MomentStep::kBackHour:
+      return option::kMultipleHoursBack;
+    case MomentStep::kAddMinute:
+      return option::kMultipleMinutesForward;
+    case MomentStep::kBackMinute:
+      return option::kMultipleMinutesBack;
+    case MomentStep::kAddDay:
+    case MomentStep::kBackDay:
+      return std::nullopt;
+  }
+  return std::nullopt;
 }
 
 }  // namespace quorvane::core

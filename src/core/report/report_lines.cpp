@@ -24,7 +24,8 @@ void ReportLines::AppendLine(std::string_view line) {
     return;
   }
   if (text_buffer_.size() >= static_cast<std::size_t>(kMaxLines)) {
-    notifier_->Notify(WarningNotice("Buffer cannot hold any more data. I will clear the buffer once you click OK."));
+    notifier_->Notify(
+        WarningNotice("Buffer cannot hold any more data. I will clear the buffer once you click OK."));
     ClearBuffer();
     notifier_->Notify(InformationNotice("All data cleared from buffer."));
   }

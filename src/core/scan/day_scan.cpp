@@ -3,9 +3,9 @@
 #include <system_error>
 
 #include "analysis/cosmodynes/cosmodynes.h"
+#include "base/picture_format.h"
 #include "engine/chart_header.h"
 #include "engine/moment_steps.h"
-#include "report/picture_format.h"
 #include "report/saved_report.h"
 
 namespace quorvane::core {
@@ -24,15 +24,6 @@ ScanSpanTimes TimesOf(ScanSpan span) {
       break;
   }
   return {12, false, 1440};
-}
-
-std::optional<ScanSpan> ScanSpanFromName(std::string_view name) {
-  if (name == "all") return ScanSpan::kAllDay;
-  if (name == "0-6") return ScanSpan::kMidnightToSix;
-  if (name == "6-12") return ScanSpan::kSixToNoon;
-  if (name == "12-18") return ScanSpan::kNoonToSix;
-  if (name == "18-24") return ScanSpan::kSixToMidnight;
-  return std::nullopt;
 }
 
 DayScan EmptyDayScan(const ChartInput& moment, ScanSpan span, DateOrder date_order) {
@@ -54,8 +45,9 @@ ChartInput FirstScanMinute(const ChartInput& moment, ScanSpan span) {
   return minute;
 }
 
-DayScan RunDayScan(const ChartInput& moment, ScanSpan span, bool with_angles, const ChartSettings& settings,
-                   const ChartEnvironment& environment, const std::function<void()>& between_steps) {
+std::optional<DayScan> RunDayScan(const ChartInput& moment, ScanSpan span, bool with_angles,
+                                  const ChartSettings& settings, const ChartEnvironment& environment,
+                                  const ScanProgress& progress) {
   DayScan scan = EmptyDayScan(moment, span, settings.date_order);
   ChartInput minute = FirstScanMinute(moment, span);
   ChartSettings scan_settings = settings;
@@ -79,7 +71,7 @@ DayScan RunDayScan(const ChartInput& moment, ScanSpan span, bool with_angles, co
     }
     scan.values.push_back(value);
     AddMinute(minute);
-    if (between_steps) between_steps();
+    if (progress && !progress(i + 1, count)) return std::nullopt;
   }
   return scan;
 }

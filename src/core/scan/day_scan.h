@@ -29,9 +29,6 @@ struct ScanSpanTimes {
 
 ScanSpanTimes TimesOf(ScanSpan span);
 
-// The span named "all", "0-6", "6-12", "12-18" or "18-24".
-std::optional<ScanSpan> ScanSpanFromName(std::string_view name);
-
 // One day scan: the Cosmodynes net harmony of every minute of the span.
 struct DayScan {
   std::string date_text;  // the scanned day, in the regional order
@@ -49,13 +46,17 @@ DayScan EmptyDayScan(const ChartInput& moment, ScanSpan span, DateOrder date_ord
 // The span's first minute on the moment's day, at the moment's place and zone.
 ChartInput FirstScanMinute(const ChartInput& moment, ScanSpan span);
 
+// Told how far a scan has come after every minute; returning false cancels the scan.
+using ScanProgress = std::function<bool(int minutes_done, int minutes_in_all)>;
+
 // Scores every minute of the span on the day of `moment` (its place and zone; its clock time is
 // replaced by the span's start), with or without the Ascendant and MC. The ephemeris files stay
-// open for the whole scan and each minute works out only what the score reads. `between_steps`,
-// when given, runs after every minute (the desktop lets window events through there). A minute
-// whose score cannot be computed keeps the previous minute's value; the user is told once.
-DayScan RunDayScan(const ChartInput& moment, ScanSpan span, bool with_angles, const ChartSettings& settings,
-                   const ChartEnvironment& environment, const std::function<void()>& between_steps = {});
+// open for the whole scan and each minute works out only what the score reads. A minute whose
+// score cannot be computed keeps the previous minute's value; the user is told once. nullopt when
+// `progress` cancelled the scan.
+std::optional<DayScan> RunDayScan(const ChartInput& moment, ScanSpan span, bool with_angles,
+                                  const ChartSettings& settings, const ChartEnvironment& environment,
+                                  const ScanProgress& progress = {});
 
 // The scan file's text: "Election", the date, start hour, start minute, P.M. flag, length, step,
 // then one value per line; every line ends with CR LF.

@@ -1,12 +1,22 @@
 #include "settings/asteroid_list.h"
 
-#include <cmath>
+#include <charconv>
 #include <fstream>
 #include <sstream>
 
-#include "settings/leading_number.h"
-
 namespace quorvane::core {
+namespace {
+
+// A catalogue number: a whole number, nothing else, within what the ephemeris accepts.
+std::optional<int> CatalogueNumber(std::string_view text) {
+  int number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  if (number < 1 || number > kLargestAsteroidNumber) return std::nullopt;
+  return number;
+}
+
+}  // namespace
 
 void AsteroidList::Set(int slot, Asteroid asteroid) {
   if (slot < 1 || slot > kAsteroidSlotCount) return;
@@ -23,31 +33,42 @@ const Asteroid* AsteroidList::InSlot(int slot) const {
 
 int AsteroidList::size() const { return size_; }
 
-AsteroidList ParseAsteroidList(const std::string& text) {
+AsteroidList ParseAsteroidList(const std::string& text, Notices& notices) {
   AsteroidList list;
   std::istringstream lines(text);
   std::string line;
   int slot = 0;
+  int line_number = 0;
   while (slot < kAsteroidSlotCount && std::getline(lines, line)) {
+    ++line_number;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     const std::size_t blank = line.find(' ');
     if (blank == std::string::npos) continue;
-    const double number = LeadingNumber(std::string_view(line).substr(0, blank));
     Asteroid asteroid;
-    // Catalogue numbers run past the old 16-bit range; anything unreasonable is no asteroid.
-    asteroid.number = (number >= 1 && number < 1e7) ? static_cast<int>(std::lround(number)) : 0;
     asteroid.name = line.substr(blank + 1);
+    const std::optional<int> number = CatalogueNumber(std::string_view(line).substr(0, blank));
+    if (number) {
+      asteroid.number = *number;
+    } else {
+      notices.push_back(
+          WarningNotice("Line " + std::to_string(line_number) + " of asteroids.txt does not start with " +
+                        "a catalogue number from 1 to " + std::to_string(kLargestAsteroidNumber) +
+                        "; asteroid slot " + std::to_string(slot + 1) + " stays empty."));
+    }
     list.Set(++slot, std::move(asteroid));
   }
   return list;
 }
 
-AsteroidList ReadAsteroidList(const std::filesystem::path& file) {
+LoadReport LoadAsteroidList(const std::filesystem::path& file, AsteroidList& asteroids) {
+  LoadReport report;
   std::ifstream in(file, std::ios::binary);
-  if (!in) return {};
+  if (!in) return report;
   std::ostringstream text;
   text << in.rdbuf();
-  return ParseAsteroidList(text.str());
+  asteroids = ParseAsteroidList(text.str(), report.notices);
+  report.loaded = true;
+  return report;
 }
 
 }  // namespace quorvane::core

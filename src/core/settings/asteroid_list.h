@@ -5,7 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/body.h"
+#include "base/body.h"
+#include "settings/load_report.h"
 
 namespace quorvane::core {
 
@@ -28,11 +29,15 @@ class AsteroidList {
   int size_ = 0;
 };
 
-// Reads asteroids.txt: each line with a blank is an entry "<number> <name>"; lines without a
-// blank are skipped; at most 11 entries. A missing file gives an empty list.
-AsteroidList ReadAsteroidList(const std::filesystem::path& file);
+// The largest catalogue number the ephemeris can be asked for (it adds 10000 to it).
+inline constexpr int kLargestAsteroidNumber = 2147483647 - 10000;
 
-// Same, from the text itself.
-AsteroidList ParseAsteroidList(const std::string& text);
+// Reads asteroids.txt text: each line with a blank is an entry "<catalogue number> <name>";
+// lines without a blank are skipped; at most 11 entries. An entry whose number is not a whole
+// number from 1 to kLargestAsteroidNumber takes its slot but leaves it empty, with a warning.
+AsteroidList ParseAsteroidList(const std::string& text, Notices& notices);
+
+// Reads asteroids.txt into `asteroids`. A missing file leaves the list empty without a word.
+LoadReport LoadAsteroidList(const std::filesystem::path& file, AsteroidList& asteroids);
 
 }  // namespace quorvane::core

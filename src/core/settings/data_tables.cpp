@@ -100,15 +100,14 @@ std::string DataFileSentence(std::string_view file_name, std::string_view what) 
   return "The data file " + std::string(file_name) + " " + std::string(what) + ".";
 }
 
-DataTable LoadOne(const std::filesystem::path& program_folder, std::string_view file_name,
-                  Notifier& notifier) {
+DataTable LoadOne(const ProgramFolder& folder, std::string_view file_name, Notices& notices) {
   DataTable table;
   table.file_name = std::string(file_name);
-  const std::filesystem::path path = program_folder / std::string(file_name);
+  const std::filesystem::path path = folder.Find(file_name);
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error)) {
     table.problem =
-        DataFileSentence(file_name, "was not found in the program folder " + program_folder.string());
+        DataFileSentence(file_name, "was not found in the program folder " + path.parent_path().string());
   } else {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
@@ -124,7 +123,7 @@ DataTable LoadOne(const std::filesystem::path& program_folder, std::string_view 
   if (!table.IsUsable()) {
     std::string message = table.problem;
     if (IsAlmutenFile(file_name)) message += " Almutens cannot be given without it.";
-    notifier.Notify(WarningNotice(message));
+    notices.push_back(WarningNotice(message));
   }
   return table;
 }
@@ -158,15 +157,16 @@ std::string DataTableProblem(std::string_view file_name, const std::vector<std::
   return {};
 }
 
-DataTables LoadDataTables(const std::filesystem::path& program_folder, Notifier& notifier) {
-  DataTables tables;
-  tables.hc_data = LoadOne(program_folder, kHcDataFile, notifier);
-  tables.radius_data = LoadOne(program_folder, kRadiusDataFile, notifier);
-  tables.almuten_day1 = LoadOne(program_folder, kAlmutenDay1File, notifier);
-  tables.almuten_day2 = LoadOne(program_folder, kAlmutenDay2File, notifier);
-  tables.almuten_night1 = LoadOne(program_folder, kAlmutenNight1File, notifier);
-  tables.almuten_night2 = LoadOne(program_folder, kAlmutenNight2File, notifier);
-  return tables;
+LoadReport LoadDataTables(const ProgramFolder& folder, DataTables& tables) {
+  LoadReport report;
+  tables.hc_data = LoadOne(folder, kHcDataFile, report.notices);
+  tables.radius_data = LoadOne(folder, kRadiusDataFile, report.notices);
+  tables.almuten_day1 = LoadOne(folder, kAlmutenDay1File, report.notices);
+  tables.almuten_day2 = LoadOne(folder, kAlmutenDay2File, report.notices);
+  tables.almuten_night1 = LoadOne(folder, kAlmutenNight1File, report.notices);
+  tables.almuten_night2 = LoadOne(folder, kAlmutenNight2File, report.notices);
+  report.loaded = true;
+  return report;
 }
 
 }  // namespace quorvane::core

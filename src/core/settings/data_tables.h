@@ -6,7 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "notifier.h"
+#include "settings/load_report.h"
+#include "settings/program_folder.h"
 
 namespace quorvane::core {
 
@@ -78,9 +79,9 @@ struct DataTables {
 // body numbers 0..10. Returns the problem found, or an empty text.
 std::string DataTableProblem(std::string_view file_name, const std::vector<std::int16_t>& values);
 
-// Reads the six tables from the program folder. Every file that is missing, unreadable or
-// malformed is named in its own message to `notifier` (title "Warning!") and its table is
-// marked unusable; the program goes on without it.
-DataTables LoadDataTables(const std::filesystem::path& program_folder, Notifier& notifier);
+// Reads the six tables from the program folder into `tables`. Every file that is missing,
+// unreadable or malformed is named in its own warning and its table is marked unusable; the
+// program goes on without it.
+LoadReport LoadDataTables(const ProgramFolder& folder, DataTables& tables);
 
 }  // namespace quorvane::core

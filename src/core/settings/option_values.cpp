@@ -34,20 +34,22 @@ void ParseOptions(const std::string& text, OptionValues& options) {
   }
 }
 
-bool LoadOptions(const std::filesystem::path& file, OptionValues& options, std::string& error) {
+LoadReport LoadOptions(const std::filesystem::path& file, OptionValues& options) {
+  LoadReport report;
   std::ifstream in(file, std::ios::binary);
   if (!in) {
-    error = "Cannot find the options file " + file.string() + ".";
-    return false;
+    report.notices.push_back(ErrorNotice("Cannot find the options file " + file.string() + "."));
+    return report;
   }
   std::ostringstream text;
   text << in.rdbuf();
   if (in.bad()) {
-    error = "Cannot read the options file " + file.string() + ".";
-    return false;
+    report.notices.push_back(ErrorNotice("Cannot read the options file " + file.string() + "."));
+    return report;
   }
   ParseOptions(text.str(), options);
-  return true;
+  report.loaded = true;
+  return report;
 }
 
 }  // namespace quorvane::core

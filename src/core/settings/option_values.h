@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include "settings/load_report.h"
+
 namespace quorvane::core {
 
 // The numeric options of OPTIONS.OPT, numbered 1..130. Options the file does not reach keep
@@ -27,9 +29,9 @@ class OptionValues {
 // characters; reading stops at the first empty line or after option 130.
 void ParseOptions(const std::string& text, OptionValues& options);
 
-// Reads OPTIONS.OPT. Returns false and leaves `options` unchanged when the file cannot be read;
-// `error` then says why.
-bool LoadOptions(const std::filesystem::path& file, OptionValues& options, std::string& error);
+// Reads OPTIONS.OPT into `options`. When the file cannot be read `options` stay unchanged and the
+// report says why.
+LoadReport LoadOptions(const std::filesystem::path& file, OptionValues& options);
 
 // The option numbers other parts of the program read.
 namespace option {

@@ -40,21 +40,21 @@ int ParseOrbTable(std::string_view text, OrbTable& orbs) {
   return count;
 }
 
-bool LoadOrbTable(const std::filesystem::path& path, OrbTable& orbs, Notifier& notifier) {
+LoadReport LoadOrbTable(const std::filesystem::path& path, OrbTable& orbs) {
+  LoadReport report;
   std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) {
-    notifier.Notify(WarningNotice(UnreadableMessage(path)));
-    return false;
-  }
-  std::ifstream in(path, std::ios::binary);
   std::ostringstream text;
-  if (in) text << in.rdbuf();
-  if (!in || in.bad()) {
-    notifier.Notify(WarningNotice(UnreadableMessage(path)));
-    return false;
+  if (std::filesystem::is_regular_file(path, error)) {
+    std::ifstream in(path, std::ios::binary);
+    if (in) text << in.rdbuf();
+    report.loaded = in && !in.bad();
+  }
+  if (!report.loaded) {
+    report.notices.push_back(WarningNotice(UnreadableMessage(path)));
+    return report;
   }
   ParseOrbTable(text.str(), orbs);
-  return true;
+  return report;
 }
 
 }  // namespace quorvane::core

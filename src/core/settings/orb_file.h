@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <string_view>
 
-#include "engine/aspects.h"
-#include "notifier.h"
+#include "settings/load_report.h"
+#include "settings/orb_table.h"
 
 namespace quorvane::core {
 
@@ -17,9 +17,8 @@ inline constexpr std::string_view kDefaultOrbFileName = "NATAL.ORB";
 // Returns the number of orbs read (0..17).
 int ParseOrbTable(std::string_view text, OrbTable& orbs);
 
-// Reads the orb file at `path` into `orbs`. When the file is missing or cannot be read the user
-// is told through `notifier` (title "Warning!"), `orbs` keeps its previous values and the
-// result is false.
-bool LoadOrbTable(const std::filesystem::path& path, OrbTable& orbs, Notifier& notifier);
+// Reads the orb file at `path` into `orbs`. When the file is missing or cannot be read `orbs`
+// keep their previous values and the report warns.
+LoadReport LoadOrbTable(const std::filesystem::path& path, OrbTable& orbs);
 
 }  // namespace quorvane::core

@@ -13,7 +13,7 @@
 #include "analysis/cosmodynes/cosmodynes_report.h"
 #include "engine/body_names.h"
 #include "engine/enabled_bodies.h"
-#include "report/picture_format.h"
+#include "base/picture_format.h"
 #include "report/report_context.h"
 #include "report/report_lines.h"
 #include "settings/option_values.h"

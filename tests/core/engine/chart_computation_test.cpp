@@ -267,7 +267,8 @@ TEST_F(ChartComputationTest, TheSortedViewOrdersTheFirstSixteenBodies) {
 }
 
 TEST_F(ChartComputationTest, AnAsteroidWithoutItsFileIsLeftOut) {
-  asteroids_ = ParseAsteroidList("433 Eros\n");
+  Notices notices;
+  asteroids_ = ParseAsteroidList("433 Eros\n", notices);
   const auto chart = Compute(Moment(2026, 3, 20, 9, 15, 8.0f, 122, 25, true, 47, 36, false));
   ASSERT_TRUE(chart);
   EXPECT_FALSE(chart->positions.computed[22]);
@@ -439,7 +440,7 @@ TEST(ElectionDataProblems, RejectsWhatCannotBeCharted) {
   high.lat_deg = 70;
   const auto problems = ElectionDataProblems(high, HouseSystem::kPlacidus);
   ASSERT_EQ(problems.size(), 1u);
-  EXPECT_EQ(problems[0].message, kHighLatitudeMessage);
+  EXPECT_EQ(problems[0].text, kHighLatitudeMessage);
 }
 
 TEST(PlaceBodiesInHouses, ABodyOnACuspBelongsToTheHouseItBegins) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "report/report_header.h"
+
 namespace quorvane::core {
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace quorvane::core {
 namespace {
 
@@ -72,12 +74,17 @@ TEST(MomentSteps, ADayOfMinutesComesBackToTheSameClockTime) {
   ExpectAt(input, {2024, 2, 27, 6, 0, true}, "2880 minutes back");
 }
 
-TEST(MomentSteps, MultipleStepCountRoundsHalfToEven) {
-  EXPECT_EQ(MultipleStepCount(0.0f), 0);
-  EXPECT_EQ(MultipleStepCount(-3.0f), 0);
+TEST(MomentSteps, MultipleStepCountRoundsHalfToEvenWithinItsRange) {
   EXPECT_EQ(MultipleStepCount(2.5f), 2);
   EXPECT_EQ(MultipleStepCount(3.5f), 4);
   EXPECT_EQ(MultipleStepCount(0.6f), 1);
+  EXPECT_EQ(MultipleStepCount(10000.0f), 10000);
+  EXPECT_EQ(MultipleStepCount(0.0f), std::nullopt);
+  EXPECT_EQ(MultipleStepCount(-3.0f), std::nullopt);
+  EXPECT_EQ(MultipleStepCount(0.5f), std::nullopt) << "rounds to 0";
+  EXPECT_EQ(MultipleStepCount(10001.0f), std::nullopt);
+  EXPECT_EQ(MultipleStepCount(std::numeric_limits<float>::quiet_NaN()), std::nullopt);
+  EXPECT_EQ(MultipleStepCount(std::numeric_limits<float>::infinity()), std::nullopt);
 }
 
 TEST(ChartInput, TwelveHourDialToTwentyFourHours) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "analysis/cosmodynes/cosmodynes.h"
 #include "engine/moment_steps.h"
@@ -72,7 +73,8 @@ TEST_F(DayScanTest, TheFastScanEqualsAFullChartEveryMinute) {
   };
   for (const Case& c : cases) {
     const ChartSettings settings{c.system};
-    const std::string fast = DayScanCsv(RunDayScan(c.day, c.span, c.with_angles, settings, Environment()));
+    const std::string fast =
+        DayScanCsv(RunDayScan(c.day, c.span, c.with_angles, settings, Environment()).value());
     const std::string plain = DayScanCsv(StraightforwardScan(c.day, c.span, c.with_angles, settings));
     EXPECT_EQ(fast, plain) << c.day.year << "-" << c.day.month << "-" << c.day.day << " span "
                            << static_cast<int>(c.span) << (c.with_angles ? " with" : " without") << " angles";
@@ -81,7 +83,7 @@ TEST_F(DayScanTest, TheFastScanEqualsAFullChartEveryMinute) {
 }
 
 TEST_F(DayScanTest, TheFileHasSevenHeadingLinesAndAValuePerMinute) {
-  const DayScan whole = RunDayScan(Day(2026, 12, 13), ScanSpan::kAllDay, true, {}, Environment());
+  const DayScan whole = RunDayScan(Day(2026, 12, 13), ScanSpan::kAllDay, true, {}, Environment()).value();
   const std::string csv = DayScanCsv(whole);
   std::vector<std::string> lines;
   std::size_t start = 0;
@@ -96,7 +98,8 @@ TEST_F(DayScanTest, TheFileHasSevenHeadingLinesAndAValuePerMinute) {
     EXPECT_EQ(lines[i].find_first_not_of("-0123456789."), std::string::npos) << lines[i];
   }
 
-  const DayScan evening = RunDayScan(Day(2026, 12, 31), ScanSpan::kSixToMidnight, false, {}, Environment());
+  const DayScan evening =
+      RunDayScan(Day(2026, 12, 31), ScanSpan::kSixToMidnight, false, {}, Environment()).value();
   EXPECT_EQ(evening.values.size(), 361u);
   const std::string evening_csv = DayScanCsv(evening);
   EXPECT_EQ(evening_csv.substr(0, evening_csv.find("1\r\n360") + 8),
@@ -104,7 +107,8 @@ TEST_F(DayScanTest, TheFileHasSevenHeadingLinesAndAValuePerMinute) {
 }
 
 TEST_F(DayScanTest, TheEveningSpanEndsAtMidnightOfTheNextDay) {
-  const DayScan evening = RunDayScan(Day(2026, 12, 31), ScanSpan::kSixToMidnight, true, {}, Environment());
+  const DayScan evening =
+      RunDayScan(Day(2026, 12, 31), ScanSpan::kSixToMidnight, true, {}, Environment()).value();
   ChartInput midnight = Day(2027, 1, 1);
   midnight.hour = 12;
   midnight.minute = 0;
@@ -115,10 +119,27 @@ TEST_F(DayScanTest, TheEveningSpanEndsAtMidnightOfTheNextDay) {
   EXPECT_EQ(evening.date_text, "12/31/2026") << "the file names the scanned day";
 }
 
-TEST_F(DayScanTest, TheScanLeavesTheEphemerisUsableAndCallsBackEveryMinute) {
+TEST_F(DayScanTest, TheScanLeavesTheEphemerisUsableAndReportsEveryMinute) {
+  std::vector<int> done;
+  const auto scan = RunDayScan(Day(2026, 6, 1), ScanSpan::kNoonToSix, true, {}, Environment(),
+                               [&done](int minutes_done, int in_all) {
+                                 EXPECT_EQ(in_all, 361);
+                                 done.push_back(minutes_done);
+                                 return true;
+                               });
+  ASSERT_TRUE(scan);
+  ASSERT_EQ(done.size(), 361u);
+  EXPECT_EQ(done.front(), 1);
+  EXPECT_EQ(done.back(), 361);
+  EXPECT_TRUE(ComputeChart(Day(2026, 6, 1), {}, Environment()).has_value());
+}
+
+TEST_F(DayScanTest, ACancelledScanGivesNoValues) {
   int calls = 0;
-  RunDayScan(Day(2026, 6, 1), ScanSpan::kNoonToSix, true, {}, Environment(), [&calls] { ++calls; });
-  EXPECT_EQ(calls, 361);
+  const auto scan = RunDayScan(Day(2026, 6, 1), ScanSpan::kNoonToSix, true, {}, Environment(),
+                               [&calls](int, int) { return ++calls < 10; });
+  EXPECT_FALSE(scan);
+  EXPECT_EQ(calls, 10) << "the scan stops at once";
   EXPECT_TRUE(ComputeChart(Day(2026, 6, 1), {}, Environment()).has_value());
 }
 
@@ -161,10 +182,7 @@ TEST(WriteDayScanFile, AFolderThatCannotBeMadeIsReported) {
   std::filesystem::remove(file);
 }
 
-TEST(ScanSpanFromName, KnowsTheFiveSpans) {
-  EXPECT_EQ(ScanSpanFromName("all"), ScanSpan::kAllDay);
-  EXPECT_EQ(ScanSpanFromName("18-24"), ScanSpan::kSixToMidnight);
-  EXPECT_EQ(ScanSpanFromName("6-18"), std::nullopt);
+TEST(ScanSpanTimes, NoonToSix) {
   const ScanSpanTimes noon = TimesOf(ScanSpan::kNoonToSix);
   EXPECT_EQ(noon.start_hour, 12);
   EXPECT_TRUE(noon.start_pm);

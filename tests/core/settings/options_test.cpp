@@ -63,9 +63,11 @@ TEST(OptionValues, RoundsHalvesToEven) {
 TEST(LoadOptions, AMissingFileIsReportedAndChangesNothing) {
   OptionValues options;
   options.Set(18, 5.0f);
-  std::string error;
-  EXPECT_FALSE(LoadOptions("/nonexistent/OPTIONS.OPT", options, error));
-  EXPECT_NE(error.find("OPTIONS.OPT"), std::string::npos) << error;
+  const LoadReport report = LoadOptions("/nonexistent/OPTIONS.OPT", options);
+  EXPECT_FALSE(report.loaded);
+  ASSERT_EQ(report.notices.size(), 1u);
+  EXPECT_EQ(report.notices[0].severity, Severity::kError);
+  EXPECT_NE(report.notices[0].text.find("OPTIONS.OPT"), std::string::npos) << report.notices[0].text;
   EXPECT_EQ(options[18], 5.0f);
 }
 
@@ -86,8 +88,7 @@ TEST(ShippedOptions, EveryLineHasAValueAndADescription) {
   EXPECT_EQ(count, OptionValues::kCount);
 
   OptionValues options;
-  std::string error;
-  ASSERT_TRUE(LoadOptions(data / "OPTIONS.OPT", options, error)) << error;
+  ASSERT_TRUE(LoadOptions(data / "OPTIONS.OPT", options).loaded);
   EXPECT_EQ(options.Rounded(option::kHouseSystem), 1);
   EXPECT_EQ(options[option::kHomeTimeZone], 0.0f) << "home is Greenwich";
   EXPECT_GT(options[option::kCombustionOrb], 0.0f);

@@ -90,13 +90,13 @@ class LoadOrbTableTest : public ::testing::Test {
   }
 
   fs::path folder_;
-  RecordingNotifier notifier_;
 };
 
 TEST_F(LoadOrbTableTest, ReadsTheShippedNatalOrbs) {
   OrbTable orbs;
-  ASSERT_TRUE(LoadOrbTable(fs::path(QUORVANE_SOURCE_DATA_DIR) / kDefaultOrbFileName, orbs, notifier_));
-  EXPECT_TRUE(notifier_.notices.empty());
+  const LoadReport report = LoadOrbTable(fs::path(QUORVANE_SOURCE_DATA_DIR) / kDefaultOrbFileName, orbs);
+  ASSERT_TRUE(report.loaded);
+  EXPECT_TRUE(report.notices.empty());
   const std::vector<float> expected = {8, 6, 7, 7, 8, 1, 2, 2, 2, 3, 1, 1, 2, 1, 2, 1, 0};
   EXPECT_EQ(AllOrbs(orbs), expected);
 }
@@ -104,23 +104,24 @@ TEST_F(LoadOrbTableTest, ReadsTheShippedNatalOrbs) {
 TEST_F(LoadOrbTableTest, ReadsAChosenFile) {
   const fs::path path = Write("WIDE.ORB", "10     conjunction\r\n7.5    sextile\r\n");
   OrbTable orbs = Nines();
-  ASSERT_TRUE(LoadOrbTable(path, orbs, notifier_));
+  const LoadReport report = LoadOrbTable(path, orbs);
+  ASSERT_TRUE(report.loaded);
   EXPECT_EQ(orbs[1], 10.0f);
   EXPECT_EQ(orbs[2], 7.5f);
   EXPECT_EQ(orbs[3], 9.0f);
-  EXPECT_TRUE(notifier_.notices.empty());
+  EXPECT_TRUE(report.notices.empty());
 }
 
 TEST_F(LoadOrbTableTest, AMissingOrUnreadableFileKeepsThePreviousOrbsAndSaysSo) {
   for (const fs::path& path : {folder_ / "MISSING.ORB", folder_}) {
-    notifier_.notices.clear();
     OrbTable orbs = Nines();
-    EXPECT_FALSE(LoadOrbTable(path, orbs, notifier_)) << path;
+    const LoadReport report = LoadOrbTable(path, orbs);
+    EXPECT_FALSE(report.loaded) << path;
     EXPECT_EQ(AllOrbs(orbs), AllOrbs(Nines())) << path;
-    ASSERT_EQ(notifier_.notices.size(), 1u) << path;
-    EXPECT_EQ(notifier_.notices[0].title, "Warning!");
-    EXPECT_NE(notifier_.notices[0].text.find(path.string()), std::string::npos)
-        << "the message names the file: " << notifier_.notices[0].text;
+    ASSERT_EQ(report.notices.size(), 1u) << path;
+    EXPECT_EQ(report.notices[0].title, "Warning!");
+    EXPECT_NE(report.notices[0].text.find(path.string()), std::string::npos)
+        << "the message names the file: " << report.notices[0].text;
   }
 }
 

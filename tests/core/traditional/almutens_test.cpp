@@ -20,9 +20,8 @@ using testing_support::WriteReport;
 const std::string kTail(10, ' ');  // every almuten line ends with ten blanks
 
 DataTables ShippedTables() {
-  RecordingNotifier notifier;
-  DataTables tables = LoadDataTables(QUORVANE_SOURCE_DATA_DIR, notifier);
-  EXPECT_TRUE(notifier.notices.empty());
+  DataTables tables;
+  EXPECT_TRUE(LoadDataTables({QUORVANE_SOURCE_DATA_DIR, QUORVANE_SOURCE_DATA_DIR}, tables).notices.empty());
   return tables;
 }
 

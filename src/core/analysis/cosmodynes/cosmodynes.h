@@ -5,7 +5,7 @@
 #include <span>
 #include <variant>
 
-#include "engine/body.h"
+#include "base/body.h"
 #include "engine/chart_positions.h"
 
 namespace quorvane::core {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "analysis/cosmodynes/cosmodynes.h"
-#include "report/picture_format.h"
+#include "base/picture_format.h"
 
 namespace quorvane::core {
 namespace {

@@ -9,7 +9,7 @@
 #include "analysis/cosmodynes/cosmodynes_report.h"
 #include "engine/angles.h"
 #include "engine/aspects.h"
-#include "report/picture_format.h"
+#include "base/picture_format.h"
 
 namespace quorvane::core {
 namespace {

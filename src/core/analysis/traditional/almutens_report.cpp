@@ -7,7 +7,7 @@
 #include "engine/angles.h"
 #include "engine/body_names.h"
 #include "engine/chart_header.h"
-#include "report/picture_format.h"
+#include "base/picture_format.h"
 
 namespace quorvane::core {
 namespace {

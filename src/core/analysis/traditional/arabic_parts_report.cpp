@@ -11,7 +11,7 @@
 #include "engine/angles.h"
 #include "engine/aspects.h"
 #include "engine/chart_header.h"
-#include "report/picture_format.h"
+#include "base/picture_format.h"
 
 namespace quorvane::core {
 namespace {

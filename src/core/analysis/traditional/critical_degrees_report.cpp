@@ -6,7 +6,7 @@
 
 #include "engine/angles.h"
 #include "engine/body_names.h"
-#include "report/picture_format.h"
+#include "base/picture_format.h"
 
 namespace quorvane::core {
 namespace {

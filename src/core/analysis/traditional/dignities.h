@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/body.h"
+#include "base/body.h"
 
 namespace quorvane::core {
 

@@ -8,7 +8,7 @@
 #include "analysis/traditional/dignities.h"
 #include "analysis/traditional/moiety_aspect.h"
 #include "engine/angles.h"
-#include "report/picture_format.h"
+#include "base/picture_format.h"
 
 namespace quorvane::core {
 namespace {

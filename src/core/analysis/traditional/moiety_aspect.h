@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/aspects.h"
-#include "engine/body.h"
+#include "base/body.h"
 #include "settings/option_values.h"
 
 namespace quorvane::core {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "almuten_generator.h"
-#include "engine/body.h"
+#include "base/body.h"
 
 namespace quorvane::core {
 namespace {
@@ -33,9 +33,9 @@ void WriteFile(const fs::path& path, const std::string& text) {
 }
 
 // A program folder of its own per test, seeded with the shipped tables.
-class ProgramFolder {
+class TempFolder {
  public:
-  ProgramFolder() {
+  TempFolder() {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     path_ = fs::temp_directory_path() /
             ("quorvane_tables_" + std::string(test->name()) + "_" + std::to_string(::getpid()));
@@ -46,7 +46,7 @@ class ProgramFolder {
       fs::copy_file(kShippedData / std::string(name), path_ / std::string(name));
     }
   }
-  ~ProgramFolder() { fs::remove_all(path_); }
+  ~TempFolder() { fs::remove_all(path_); }
   const fs::path& path() const { return path_; }
 
  private:
@@ -137,9 +137,9 @@ TEST(DataTable, EntriesBeyondTheCountReadAreZero) {
 // --- Loading at start-up ---------------------------------------------------------------------
 
 TEST(LoadDataTables, ShippedFilesLoadWithoutMessages) {
-  RecordingNotifier notifier;
-  const DataTables tables = LoadDataTables(kShippedData, notifier);
-  EXPECT_TRUE(notifier.notices.empty());
+  DataTables tables;
+  const LoadReport report = LoadDataTables({kShippedData, kShippedData}, tables);
+  EXPECT_TRUE(report.notices.empty());
   EXPECT_EQ(tables.hc_data.Count(), 121);
   EXPECT_EQ(tables.radius_data.Count(), 361);
   for (const DataTable* table :
@@ -154,17 +154,17 @@ TEST(LoadDataTables, ShippedFilesLoadWithoutMessages) {
 TEST(LoadDataTables, EmptyFolderNamesEveryFileOnce) {
   const fs::path folder = fs::temp_directory_path() / ("quorvane_tables_empty_" + std::to_string(::getpid()));
   fs::create_directories(folder);
-  RecordingNotifier notifier;
-  const DataTables tables = LoadDataTables(folder, notifier);
+  DataTables tables;
+  const Notices notices = LoadDataTables({folder, folder}, tables).notices;
   fs::remove_all(folder);
   const std::vector<std::string> names = {"HCDATA.DAT",  "RADIUS.DAT",  "ALMUTD1.DAT",
                                           "ALMUTD2.DAT", "ALMUTN1.DAT", "ALMUTN2.DAT"};
-  ASSERT_EQ(notifier.notices.size(), names.size());
+  ASSERT_EQ(notices.size(), names.size());
   for (std::size_t i = 0; i < names.size(); ++i) {
-    EXPECT_EQ(notifier.notices[i].title, "Warning!");
-    EXPECT_NE(notifier.notices[i].text.find("The data file " + names[i] + " was not found"),
-              std::string::npos)
-        << notifier.notices[i].text;
+    EXPECT_EQ(notices[i].severity, Severity::kWarning);
+    EXPECT_EQ(notices[i].title, "Warning!");
+    EXPECT_NE(notices[i].text.find("The data file " + names[i] + " was not found"), std::string::npos)
+        << notices[i].text;
   }
   EXPECT_FALSE(tables.AlmutensUsable(true));
   EXPECT_FALSE(tables.AlmutensUsable(false));
@@ -184,15 +184,14 @@ class DamagedFileTest : public ::testing::TestWithParam<DamagedFileCase> {};
 
 TEST_P(DamagedFileTest, OneWarningNamingTheFile) {
   const DamagedFileCase& c = GetParam();
-  ProgramFolder folder;
+  TempFolder folder;
   WriteFile(folder.path() / std::string(c.file), c.text);
-  RecordingNotifier notifier;
-  const DataTables tables = LoadDataTables(folder.path(), notifier);
-  ASSERT_EQ(notifier.notices.size(), 1u);
-  EXPECT_EQ(notifier.notices[0].title, "Warning!");
-  EXPECT_NE(notifier.notices[0].text.find(std::string(c.file)), std::string::npos)
-      << notifier.notices[0].text;
-  EXPECT_NE(notifier.notices[0].text.find(c.message_part), std::string::npos) << notifier.notices[0].text;
+  DataTables tables;
+  const Notices notices = LoadDataTables({folder.path(), folder.path()}, tables).notices;
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_EQ(notices[0].title, "Warning!");
+  EXPECT_NE(notices[0].text.find(std::string(c.file)), std::string::npos) << notices[0].text;
+  EXPECT_NE(notices[0].text.find(c.message_part), std::string::npos) << notices[0].text;
   EXPECT_EQ(tables.AlmutensUsable(true), c.day_usable);
   EXPECT_EQ(tables.AlmutensUsable(false), c.night_usable);
 }
@@ -212,23 +211,21 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<DamagedFileCase>& info) { return std::string(info.param.name); });
 
 TEST(LoadDataTables, LongerFileStopsAtTheTableEnd) {
-  ProgramFolder folder;
+  TempFolder folder;
   WriteFile(folder.path() / "HCDATA.DAT", Repeated("7", 400));
   WriteFile(folder.path() / "ALMUTD1.DAT", Repeated("5", 361) + "not,read,99\n");
-  RecordingNotifier notifier;
-  const DataTables tables = LoadDataTables(folder.path(), notifier);
-  EXPECT_TRUE(notifier.notices.empty());
+  DataTables tables;
+  EXPECT_TRUE(LoadDataTables({folder.path(), folder.path()}, tables).notices.empty());
   EXPECT_EQ(tables.hc_data.Count(), 121);
   EXPECT_EQ(tables.almuten_day1.Count(), 361);
   EXPECT_EQ(tables.almuten_day1.At(360), 5);
 }
 
 TEST(LoadDataTables, AlmutenTableOf360EntriesIsEnough) {
-  ProgramFolder folder;
+  TempFolder folder;
   WriteFile(folder.path() / "ALMUTN1.DAT", Repeated("10", 360));
-  RecordingNotifier notifier;
-  const DataTables tables = LoadDataTables(folder.path(), notifier);
-  EXPECT_TRUE(notifier.notices.empty());
+  DataTables tables;
+  EXPECT_TRUE(LoadDataTables({folder.path(), folder.path()}, tables).notices.empty());
   EXPECT_EQ(tables.almuten_night1.Count(), 360);
   EXPECT_TRUE(tables.AlmutensUsable(false));
 }

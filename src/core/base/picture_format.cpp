@@ -1,4 +1,4 @@
-#include "report/picture_format.h"
+#include "base/picture_format.h"
 
 #include <cmath>
 #include <cstdio>
