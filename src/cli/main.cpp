@@ -10,6 +10,8 @@
 #include "analysis/report_commands.h"
 #include "cli/chart_output.h"
 #include "cli/command_line.h"
+#include "cli/place_options.h"
+#include "cli/places_command.h"
 #include "cli/program_folder.h"
 #include "cli/regional_format.h"
 #include "engine/body_names.h"
@@ -41,6 +43,7 @@ constexpr const char* kUsage =
     "                                   magi or magi-cosmodynes\n"
     "  scan [moment] [--span SPAN] [--no-angles] [--out FILE]\n"
     "                                   the day scan's CSV file (SPAN: all, 0-6, 6-12, 12-18, 18-24)\n"
+    "  places PREFIX                    the places whose names begin with PREFIX, largest first\n"
     "  help                             this text\n"
     "\n"
     "moment (without --date and --time: the present moment at the home place):\n"
@@ -48,6 +51,8 @@ constexpr const char* kUsage =
     "  --zone HOURS                     hours added to local time to give universal time (west positive)\n"
     "  --lon 122w25 | 2e21              longitude, degrees and minutes\n"
     "  --lat 47n36 | 33s52              latitude, degrees and minutes\n"
+    "  --place NAME                     longitude, latitude and zone of a city: Seattle, \"Paris, FR\"\n"
+    "  --tz ZONE                        a named time zone instead of --zone: America/Los_Angeles\n"
     "  --house SYSTEM                   placidus, regiomontanus, koch, campanus, porphyry, equal,\n"
     "                                   meridian or morinus (default: option 27)\n"
     "  --mode normal|declination|helio  the display the chart is drawn in\n"
@@ -161,8 +166,11 @@ int RunScan(const CommandLine& line, const char* executable) {
   Session session(line, executable);
   const auto chart = session.ComputeChart();  // checks the home place when the moment is the present
   if (!chart) return kExitUsage;
-  const core::DayScan scan = core::RunDayScan(chart->input, *span, !line.no_angles,
+  const core::DayScan scan = core::RunDayScan(chart->input, session.request().zone, *span, !line.no_angles,
                                               session.request().settings, session.Environment());
+  for (const core::ScanClockChange& change : scan.clock_changes) {
+    std::cerr << "quorvane-cli: " << core::ClockChangeNote(change) << "\n";
+  }
   const std::string csv = core::DayScanCsv(scan);
   if (line.out) {
     std::string error;
@@ -185,6 +193,7 @@ int Run(const std::vector<std::string>& arguments, const char* executable) {
   if (line.command == "chart") return RunChart(line, executable);
   if (line.command == "report") return RunReport(line, executable);
   if (line.command == "scan") return RunScan(line, executable);
+  if (line.command == "places") return RunPlacesCommand(line, LoadSystemPlaces, std::cout, std::cerr);
   throw UsageError("unknown command " + line.command + " (try quorvane-cli help)");
 }
 

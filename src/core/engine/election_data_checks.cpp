@@ -1,6 +1,7 @@
 #include "engine/election_data_checks.h"
 
 #include "engine/moment_steps.h"
+#include "places/zone_offsets.h"
 
 namespace quorvane::core {
 
@@ -53,6 +54,11 @@ std::vector<ElectionDataProblem> HomeDataProblems(const OptionValues& options, H
   }
   auto fail = [&problems](std::string detail) { problems.push_back({kHomeDataMessage, std::move(detail)}); };
   if (zone < -13.0f || zone > 12.0f) fail("home time zone (option 18) is not -13..12");
+  const std::string& zone_name = options.HomeZoneName();
+  if (!zone_name.empty() && !IsKnownTimeZone(zone_name)) {
+    fail("home time zone " + zone_name + " (line " + std::to_string(kHomeZoneNameLine) +
+         " of OPTIONS.OPT) is not in the time-zone database");
+  }
   // Negative values and places beyond the poles cannot be charted either.
   if (long_deg < 0.0f || long_deg > 180.0f) fail("home longitude degrees (option 19) are not 0..180");
   if (long_min < 0.0f || long_min > 59.0f) fail("home longitude minutes (option 20) are not 0..59");

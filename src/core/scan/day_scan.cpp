@@ -56,6 +56,13 @@ ChartInput FirstScanMinute(const ChartInput& moment, ScanSpan span) {
 
 DayScan RunDayScan(const ChartInput& moment, ScanSpan span, bool with_angles, const ChartSettings& settings,
                    const ChartEnvironment& environment, const std::function<void()>& between_steps) {
+  return RunDayScan(moment, ClockZone::Fixed(moment.time_zone), span, with_angles, settings, environment,
+                    between_steps);
+}
+
+DayScan RunDayScan(const ChartInput& moment, const ClockZone& zone, ScanSpan span, bool with_angles,
+                   const ChartSettings& settings, const ChartEnvironment& environment,
+                   const std::function<void()>& between_steps) {
   DayScan scan = EmptyDayScan(moment, span, settings.date_order);
   ChartInput minute = FirstScanMinute(moment, span);
   ChartSettings scan_settings = settings;
@@ -67,6 +74,8 @@ DayScan RunDayScan(const ChartInput& moment, ScanSpan span, bool with_angles, co
   float value = 0.0f;
   bool told = false;
   for (int i = 0; i < count; ++i) {
+    const LocalTimeOffset offset = ApplyClockZone(zone, minute);
+    NoteScannedMinute(scan.clock_changes, i, Hour24(minute) * 60 + minute.minute, offset, zone.name());
     const auto chart = ComputeChart(minute, scan_settings, environment, ChartScope::kCosmodynesScore);
     const std::optional<float> score = chart ? CosmodynesScore(chart->positions, with_angles) : std::nullopt;
     if (score) {
