@@ -85,7 +85,7 @@ std::string Describe(const OffsetCase& c) {
   return c.zone + std::string(text);
 }
 
-TEST(ZoneOffsetAt, FollowsTheClockChangesOfBothHemispheres) {
+void ExpectTheTableOfOffsets() {
   for (const OffsetCase& c : kOffsetCases) {
     const std::optional<LocalTimeOffset> offset = ZoneOffsetAt(c.zone, c.local);
     ASSERT_TRUE(offset.has_value()) << Describe(c);
@@ -95,16 +95,14 @@ TEST(ZoneOffsetAt, FollowsTheClockChangesOfBothHemispheres) {
   }
 }
 
+TEST(ZoneOffsetAt, FollowsTheClockChangesOfBothHemispheres) { ExpectTheTableOfOffsets(); }
+
 TEST(ZoneOffsetAt, DoesNotDependOnTheMachinesZone) {
   const char* saved = std::getenv("TZ");
   const std::string saved_zone = saved ? saved : "";
   setenv("TZ", "Pacific/Chatham", 1);
   tzset();
-  for (const OffsetCase& c : kOffsetCases) {
-    const std::optional<LocalTimeOffset> offset = ZoneOffsetAt(c.zone, c.local);
-    ASSERT_TRUE(offset.has_value()) << Describe(c);
-    EXPECT_DOUBLE_EQ(offset->hours, c.hours) << Describe(c);
-  }
+  ExpectTheTableOfOffsets();
   if (saved) {
     setenv("TZ", saved_zone.c_str(), 1);
   } else {
