@@ -7,23 +7,6 @@
 #include "settings/leading_number.h"
 
 namespace quorvane::core {
-
-float OptionValues::operator[](int option) const {
-  if (option < 1 || option > kCount) return 0.0f;
-  return values_[option];
-}
-
-void OptionValues::Set(int option, float value) {
-  if (option >= 1 && option <= kCount) values_[option] = value;
-}
-
-int OptionValues::Rounded(int option) const {
-  const double rounded = std::nearbyint(static_cast<double>((*this)[option]));
-  if (rounded > 2147483647.0) return 2147483647;
-  if (rounded < -2147483647.0) return -2147483647;
-  return static_cast<int>(rounded);
-}
-
 namespace {
 
 // The next line without its line end; false at the end of the text.
@@ -43,6 +26,22 @@ std::string HomeZoneNameOf(const std::string& line) {
 }
 
 }  // namespace
+
+float OptionValues::operator[](int option) const {
+  if (option < 1 || option > kCount) return 0.0f;
+  return values_[option];
+}
+
+void OptionValues::Set(int option, float value) {
+  if (option >= 1 && option <= kCount) values_[option] = value;
+}
+
+int OptionValues::Rounded(int option) const {
+  const double rounded = std::nearbyint(static_cast<double>((*this)[option]));
+  if (rounded > 2147483647.0) return 2147483647;
+  if (rounded < -2147483647.0) return -2147483647;
+  return static_cast<int>(rounded);
+}
 
 void ParseOptions(const std::string& text, OptionValues& options) {
   std::istringstream lines(text);
