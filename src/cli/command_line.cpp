@@ -6,6 +6,7 @@
 
 #include "cli/moment_checks.h"
 #include "cli/option_names.h"
+#include "cli/place_options.h"
 
 namespace quorvane::cli {
 namespace {
@@ -15,7 +16,8 @@ using core::ChartInput;
 bool TakesValue(const std::string& option) {
   return option == "--date" || option == "--time" || option == "--zone" || option == "--lon" ||
          option == "--lat" || option == "--house" || option == "--mode" || option == "--event" ||
-         option == "--home" || option == "--span" || option == "--out";
+         option == "--home" || option == "--span" || option == "--out" || option == "--place" ||
+         option == "--tz";
 }
 
 void Store(CommandLine& line, const std::string& option, const std::string& value) {
@@ -42,6 +44,10 @@ void Store(CommandLine& line, const std::string& option, const std::string& valu
     line.span = value;
   else if (option == "--out")
     line.out = value;
+  else if (option == "--place")
+    moment.place = value;
+  else if (option == "--tz")
+    moment.tz = value;
 }
 
 int ToInt(const std::string& digits) {
@@ -151,6 +157,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 
 ChartRequest ResolveChartRequest(const MomentArguments& moment, const core::OptionValues& options,
                                  const core::Clock& clock, core::DateOrder date_order) {
+  return ResolveChartRequest(moment, options, clock, date_order, LoadSystemPlaces);
+}
+
+ChartRequest ResolveChartRequest(const MomentArguments& moment, const core::OptionValues& options,
+                                 const core::Clock& clock, core::DateOrder date_order,
+                                 const PlaceLoader& load_places) {
   ChartRequest request;
   request.settings.date_order = date_order;
   request.settings.house_system = core::HouseSystemFromOption(options.Rounded(core::option::kHouseSystem));
@@ -174,9 +186,13 @@ ChartRequest ResolveChartRequest(const MomentArguments& moment, const core::Opti
 
   ChartInput& input = request.input;
   input = core::TakeMomentFromClock(clock, options);
-  const bool entered = moment.date || moment.zone || moment.longitude || moment.latitude || moment.event;
+  const bool entered = moment.date || moment.zone || moment.longitude || moment.latitude || moment.event ||
+                       moment.place || moment.tz;
   request.settings.clock_running = !entered;
-  if (!entered) return request;
+  if (!entered) {
+    request.zone = HomeClockZone(options, input);
+    return request;
+  }
 
   if (moment.date) {
     ApplyDate(*moment.date, input);
@@ -197,6 +213,7 @@ ChartRequest ResolveChartRequest(const MomentArguments& moment, const core::Opti
     input.is_south = latitude.west_or_south;
   }
   if (moment.event) input.event_name = *moment.event;
+  ApplyPlaceAndZone(moment, options, load_places, request);
   input.is_entered = true;
 
   if (const auto problem = MomentProblem(input, request.settings.house_system)) throw UsageError(*problem);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -8,6 +9,8 @@
 
 #include "engine/chart.h"
 #include "engine/chart_computation.h"
+#include "places/clock_zone.h"
+#include "places/place_database.h"
 
 namespace quorvane::cli {
 
@@ -27,6 +30,8 @@ struct MomentArguments {
   std::optional<std::string> house;      // placidus .. morinus
   std::optional<std::string> mode;       // normal, declination, helio
   std::optional<std::string> event;
+  std::optional<std::string> place;  // "Seattle" or "Seattle, US": longitude, latitude and zone
+  std::optional<std::string> tz;     // a zone name such as America/Los_Angeles, instead of --zone
 };
 
 struct CommandLine {
@@ -49,7 +54,18 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 struct ChartRequest {
   core::ChartInput input;
   core::ChartSettings settings;
+  core::ClockZone zone;  // the zone the input's clock time is read in; a day scan follows it
 };
+
+// Gives the place database that --place looks names up in; called only when --place is given.
+// Throws std::runtime_error with a message for the user when the database cannot be read.
+using PlaceLoader = std::function<core::PlaceDatabase()>;
+
+ChartRequest ResolveChartRequest(const MomentArguments& moment, const core::OptionValues& options,
+                                 const core::Clock& clock, core::DateOrder date_order,
+                                 const PlaceLoader& load_places);
+
+// The same over the system's place database (libgeonames).
 ChartRequest ResolveChartRequest(const MomentArguments& moment, const core::OptionValues& options,
                                  const core::Clock& clock, core::DateOrder date_order);
 

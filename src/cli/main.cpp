@@ -9,6 +9,8 @@
 #include "cli/chart_output.h"
 #include "cli/command_line.h"
 #include "cli/option_names.h"
+#include "cli/place_options.h"
+#include "cli/places_command.h"
 #include "cli/regional_format.h"
 #include "engine/clock.h"
 #include "model/election_model.h"
@@ -34,6 +36,7 @@ constexpr const char* kUsage =
     "                                   magi or magi-cosmodynes\n"
     "  scan [moment] [--span SPAN] [--no-angles] [--out FILE]\n"
     "                                   the day scan's CSV file (SPAN: all, 0-6, 6-12, 12-18, 18-24)\n"
+    "  places PREFIX                    the places whose names begin with PREFIX, largest first\n"
     "  help                             this text\n"
     "\n"
     "moment (without --date and --time: the present moment at the home place):\n"
@@ -41,6 +44,8 @@ constexpr const char* kUsage =
     "  --zone HOURS                     hours added to local time to give universal time (west positive)\n"
     "  --lon 122w25 | 2e21              longitude, degrees and minutes\n"
     "  --lat 47n36 | 33s52              latitude, degrees and minutes\n"
+    "  --place NAME                     longitude, latitude and zone of a city: Seattle, \"Paris, FR\"\n"
+    "  --tz ZONE                        a named time zone instead of --zone: America/Los_Angeles\n"
     "  --house SYSTEM                   placidus, regiomontanus, koch, campanus, porphyry, equal,\n"
     "                                   meridian or morinus (default: option 27)\n"
     "  --mode normal|declination|helio  the display the chart is drawn in\n"
@@ -81,8 +86,8 @@ class Session {
     model_.SetHouseSystem(settings.house_system);
     model_.SetHelioChecked(settings.display_mode == core::DisplayMode::kHeliocentric);
     model_.SetDeclinationChecked(settings.display_mode == core::DisplayMode::kDeclination);
-    return Show(settings.clock_running ? model_.SetClockRunning(true)
-                                       : model_.SetElectionData(request_.input));
+    if (settings.clock_running) return Show(model_.SetClockRunning(true));
+    return Show(model_.SetElectionData(request_.input, settings.house_system, request_.zone));
   }
 
   // Prints what an operation has to say; true when it was done.
@@ -129,6 +134,9 @@ int RunScan(const CommandLine& line, const char* executable) {
   const core::ScanOutcome scanned = session.model().RunDayScan(*span, !line.no_angles);
   if (!session.Show(scanned.outcome) || !scanned.scan) return kExitFailure;
   const std::string csv = core::DayScanCsv(*scanned.scan);
+  for (const core::ScanClockChange& change : scanned.scan->clock_changes) {
+    std::cerr << "quorvane-cli: " << core::ClockChangeNote(change) << "\n";
+  }
   if (line.out) {
     std::string error;
     if (!core::WriteFileReplacing(*line.out, csv, error)) {
@@ -150,6 +158,7 @@ int Run(const std::vector<std::string>& arguments, const char* executable) {
   if (line.command == "chart") return RunChart(line, executable);
   if (line.command == "report") return RunReport(line, executable);
   if (line.command == "scan") return RunScan(line, executable);
+  if (line.command == "places") return RunPlacesCommand(line, LoadSystemPlaces, std::cout, std::cerr);
   throw UsageError("unknown command " + line.command + " (try quorvane-cli help)");
 }
 

@@ -128,4 +128,73 @@ TEST(QuorvaneCli, ScanPrintsTheCsvFileOrWritesIt) {
   EXPECT_EQ(RunCli("scan --out /nonexistent/folder/scan.csv" + moment).exit_code, 1);
 }
 
+// The value of one JSON field in the chart's output, as printed.
+std::string JsonField(const std::string& json, const std::string& name) {
+  const std::size_t at = json.find("\"" + name + "\": ");
+  if (at == std::string::npos) return {};
+  const std::size_t start = at + name.size() + 4;
+  return json.substr(start, json.find_first_of(",\n", start) - start);
+}
+
+TEST(QuorvaneCli, APlaceGivesTheOffsetOfTheDateItsChartIsFor) {
+  struct Case {
+    const char* date;
+    const char* universal_time;
+  };
+  for (const Case c : {Case{"2027-07-01", "10:00"}, Case{"2027-01-15", "11:00"}}) {
+    const Outcome by_place = RunCli(std::string("chart --json --time 12:00 --place Berlin --date ") + c.date);
+    ASSERT_EQ(by_place.exit_code, 0) << by_place.err;
+    EXPECT_TRUE(by_place.err.empty()) << by_place.err;
+    const Outcome by_hand = RunCli(std::string("chart --json --zone 0 --lon 13e25 --lat 52n31 --date ") +
+                                   c.date + " --time " + c.universal_time);
+    ASSERT_EQ(by_hand.exit_code, 0) << by_hand.err;
+    EXPECT_EQ(JsonField(by_place.out, "julian_day_ut"), JsonField(by_hand.out, "julian_day_ut")) << c.date;
+    EXPECT_FALSE(JsonField(by_place.out, "julian_day_ut").empty());
+  }
+  const Outcome seattle = RunCli("chart --date 2027-07-01 --time 12:00 --place \"Seattle, US\"");
+  ASSERT_EQ(seattle.exit_code, 0) << seattle.err;
+  EXPECT_NE(seattle.out.find("TZ = 7.0      12.00 P.M.   122w20    47n36"), std::string::npos) << seattle.out;
+  const Outcome tz =
+      RunCli("chart --date 2027-01-15 --time 12:00 --tz America/Los_Angeles --lon 122w20 --lat 47n36");
+  ASSERT_EQ(tz.exit_code, 0) << tz.err;
+  EXPECT_NE(tz.out.find("TZ = 8.0"), std::string::npos) << tz.out;
+}
+
+TEST(QuorvaneCli, AmbiguousAndUnknownPlacesExitWithCodeTwo) {
+  const Outcome london = RunCli("chart --date 2027-07-01 --time 12:00 --place London");
+  EXPECT_EQ(london.exit_code, 2);
+  EXPECT_TRUE(london.out.empty());
+  EXPECT_EQ(london.err.rfind("quorvane-cli: --place London: ", 0), 0u) << london.err;
+  EXPECT_NE(london.err.find("\n  London, England, GB "), std::string::npos) << london.err;
+  EXPECT_NE(london.err.find("\n  London, Ontario, CA "), std::string::npos) << london.err;
+  EXPECT_EQ(RunCli("chart --date 2027-07-01 --time 12:00 --place \"London, GB\"").exit_code, 0);
+
+  const Outcome unknown = RunCli("chart --date 2027-07-01 --time 12:00 --place Xanadu");
+  EXPECT_EQ(unknown.exit_code, 2);
+  EXPECT_EQ(unknown.err, "quorvane-cli: --place Xanadu: no place of that name in the place database\n");
+  EXPECT_EQ(RunCli("chart --tz Mars/Olympus").exit_code, 2);
+}
+
+TEST(QuorvaneCli, PlacesListsMatchesLargestFirst) {
+  const Outcome places = RunCli("places sydn");
+  ASSERT_EQ(places.exit_code, 0) << places.err;
+  EXPECT_EQ(places.out.rfind("Sydney, New South Wales, AU ", 0), 0u) << places.out;
+  EXPECT_NE(places.out.find("Australia/Sydney\n"), std::string::npos);
+  EXPECT_NE(places.out.find("Sydney, Nova Scotia, CA "), std::string::npos);
+  EXPECT_EQ(RunCli("places Zürich").out, RunCli("places zurich").out);
+  const Outcome none = RunCli("places Xanadu");
+  EXPECT_EQ(none.exit_code, 1);
+  EXPECT_TRUE(none.out.empty());
+  EXPECT_EQ(RunCli("places").exit_code, 2);
+}
+
+TEST(QuorvaneCli, AScanInANamedZoneSaysWhenTheClocksChange) {
+  const Outcome scan = RunCli("scan --span 0-6 --date 2027-03-28 --time 12:00 --place Berlin");
+  ASSERT_EQ(scan.exit_code, 0) << scan.err;
+  EXPECT_EQ(scan.out.rfind("Election\r\n3/28/2027\r\n12\r\n0\r\n0\r\n360\r\n1\r\n", 0), 0u);
+  EXPECT_EQ(scan.err,
+            "quorvane-cli: Europe/Berlin: clocks go forward, TZ = -1 to -2; 02:00 am - 02:59 am do not exist "
+            "(scored with TZ = -1)\n");
+}
+
 }  // namespace

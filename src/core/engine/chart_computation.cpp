@@ -7,6 +7,7 @@
 #include "engine/chart_display.h"
 #include "engine/chart_header.h"
 #include "engine/own_astronomy.h"
+#include "engine/zoned_moment.h"
 
 namespace quorvane::core {
 namespace {
@@ -146,6 +147,10 @@ ChartInput TakeMomentFromClock(const Clock& clock, const OptionValues& options) 
   SetHour24(input, now.hour);
   input.minute = now.minute;
   input.time_zone = options[option::kHomeTimeZone];
+  // A named home zone gives the offset of the day, so the clock chart is right all year.
+  if (const std::optional<ClockZone> home_zone = ClockZone::Named(options.HomeZoneName())) {
+    ApplyClockZone(*home_zone, input);
+  }
   input.long_deg = options.Rounded(option::kHomeLongitudeDegrees);
   input.long_min = options.Rounded(option::kHomeLongitudeMinutes);
   input.is_west = !options.IsSet(option::kHomeLongitudeEast);

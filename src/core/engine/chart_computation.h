@@ -46,7 +46,10 @@ enum class ChartScope {
 std::optional<Chart> ComputeChart(const ChartInput& input, const ChartSettings& settings,
                                   const ChartEnvironment& environment, ChartScope scope = ChartScope::kFull);
 
-// The present moment at the home place and zone of the options, named "Now".
+// The present moment at the home place and zone of the options, named "Now". With a home zone
+// name the zone is that zone's offset at the clock's date and time (the clock is read as the
+// home zone's local time; in the repeated hour of autumn the first reading is taken), otherwise
+// option 18.
 ChartInput TakeMomentFromClock(const Clock& clock, const OptionValues& options);
 
 // "hh" "h " "mm" "m " "ss" "s" of a right ascension of the meridian in degrees, parts truncated.

@@ -1,16 +1,8 @@
 #pragma once
 
-namespace quorvane::core {
+#include "base/local_date_time.h"
 
-// A local date and time of the system clock.
-struct LocalDateTime {
-  int year = 2000;
-  int month = 1;
-  int day = 1;
-  int hour = 0;  // 0..23
-  int minute = 0;
-  int second = 0;
-};
+namespace quorvane::core {
 
 // Where "now" comes from; tests set it.
 class Clock {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/moment_steps.h"
+#include "places/zone_offsets.h"
 
 namespace quorvane::core {
 
@@ -46,6 +47,12 @@ Notices HomeDataProblems(const OptionValues& options, HouseSystem system) {
     if (failed) problems.push_back(WarningNotice(std::string(kHomeDataMessage)));
   };
   fail_if(zone < -13.0f || zone > 12.0f);
+  const std::string& zone_name = options.HomeZoneName();
+  if (!zone_name.empty() && !IsKnownTimeZone(zone_name)) {
+    problems.push_back(WarningNotice("The home time zone " + zone_name + " (line " +
+                                     std::to_string(kHomeZoneNameLine) +
+                                     " of OPTIONS.OPT) is not in the time-zone database."));
+  }
   // Negative values and places beyond the poles cannot be charted either.
   fail_if(long_deg < 0.0f || long_deg > 180.0f);
   fail_if(long_min < 0.0f || long_min > 59.0f);

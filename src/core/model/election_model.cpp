@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/election_data_checks.h"
+#include "engine/zoned_moment.h"
 #include "report/saved_report.h"
 
 namespace quorvane::core {
@@ -116,6 +117,11 @@ bool ElectionModel::ComputeInto(const ChartInput& input, Outcome& outcome) {
     }
   }
   input_ = chart->input;
+  if (clock_running_) {
+    // The clock's moment is read in the home zone: named when the options name one.
+    const std::optional<ClockZone> home = ClockZone::Named(options_.HomeZoneName());
+    zone_ = home ? *home : ClockZone::Fixed(input_.time_zone);
+  }
   chart_ = std::move(chart);
   // A chosen orb file holds until the next chart computation.
   orb_file_ = folder_.Find(kDefaultOrbFileName);
@@ -138,6 +144,10 @@ Outcome ElectionModel::SetElectionData(const ChartInput& entered) {
 }
 
 Outcome ElectionModel::SetElectionData(const ChartInput& entered, HouseSystem system) {
+  return SetElectionData(entered, system, ClockZone::Fixed(entered.time_zone));
+}
+
+Outcome ElectionModel::SetElectionData(const ChartInput& entered, HouseSystem system, const ClockZone& zone) {
   Outcome outcome;
   outcome.notices = ElectionDataProblems(entered, system);
   if (!outcome.notices.empty()) {
@@ -146,14 +156,17 @@ Outcome ElectionModel::SetElectionData(const ChartInput& entered, HouseSystem sy
   }
   const HouseSystem previous_system = house_system_;
   const bool previous_clock = clock_running_;
+  const ClockZone previous_zone = zone_;
   house_system_ = system;
   clock_running_ = false;
+  zone_ = zone;
   report_mode_.reset();
   ChartInput input = entered;
   input.is_entered = true;
   if (!ComputeInto(input, outcome)) {
     house_system_ = previous_system;
     clock_running_ = previous_clock;
+    zone_ = previous_zone;
     outcome.done = false;
   }
   return outcome;
@@ -211,6 +224,8 @@ Outcome ElectionModel::StepOnce(MomentStep step) {
   clock_running_ = false;
   ChartInput moment = input_;
   ApplyStep(step, moment);
+  // A named zone gives the stepped moment the offset of its own date and time.
+  if (zone_.is_named()) ApplyClockZone(zone_, moment);
   outcome.done = ComputeInto(moment, outcome);
   if (outcome.done) Merge(outcome, RegenerateReport());
   return outcome;
@@ -334,7 +349,8 @@ ScanOutcome ElectionModel::RunDayScan(ScanSpan span, bool with_angles, const Sca
   clock_running_ = false;
   const ChartInput moment = input_;
   RecordingNotifier notifier;
-  result.scan = core::RunDayScan(moment, span, with_angles, Settings(), Environment(notifier), progress);
+  result.scan =
+      core::RunDayScan(moment, zone_, span, with_angles, Settings(), Environment(notifier), progress);
   Append(result.outcome.notices, std::move(notifier.notices));
   result.outcome.done = result.scan.has_value();
   // The moment is what it was before the scan; its chart and report come back.

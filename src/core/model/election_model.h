@@ -17,6 +17,7 @@
 #include "engine/moment_steps.h"
 #include "model/minute_tracker.h"
 #include "notifier.h"
+#include "places/clock_zone.h"
 #include "report/report_lines.h"
 #include "scan/day_scan.h"
 #include "settings/asteroid_list.h"
@@ -77,6 +78,8 @@ class ElectionModel {
 
   // The election data of the chart shown (with the clock on, the moment it was computed for).
   const ChartInput& input() const { return input_; }
+  // The zone the moment's clock time is read in (fixed hours, or a named zone with its changes).
+  const ClockZone& clock_zone() const { return zone_; }
   HouseSystem house_system() const { return house_system_; }
   bool helio_checked() const { return helio_checked_; }
   bool declination_checked() const { return declination_checked_; }
@@ -100,8 +103,11 @@ class ElectionModel {
   // The input dialog's OK: checks the data for the house system in force (or `system`, which then
   // becomes the house system), switches the clock off, and computes the chart. Refused data
   // leaves everything as it was.
+  // A named `zone` is the zone the moment's clock time is read in: day scans follow its clock
+  // changes. Without one the entered zone holds all day.
   Outcome SetElectionData(const ChartInput& entered);
   Outcome SetElectionData(const ChartInput& entered, HouseSystem system);
+  Outcome SetElectionData(const ChartInput& entered, HouseSystem system, const ClockZone& zone);
 
   // A house system from the menu. Refused, with the latitude message, when the chart's latitude
   // is beyond what the system can divide; the previous system then stays.
@@ -189,6 +195,7 @@ class ElectionModel {
   std::filesystem::path orb_file_;
 
   ChartInput input_;
+  ClockZone zone_;
   HouseSystem house_system_ = HouseSystem::kPlacidus;
   bool helio_checked_ = false;
   bool declination_checked_ = false;

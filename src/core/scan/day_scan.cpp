@@ -6,6 +6,7 @@
 #include "base/picture_format.h"
 #include "engine/chart_header.h"
 #include "engine/moment_steps.h"
+#include "engine/zoned_moment.h"
 #include "report/saved_report.h"
 
 namespace quorvane::core {
@@ -48,6 +49,13 @@ ChartInput FirstScanMinute(const ChartInput& moment, ScanSpan span) {
 std::optional<DayScan> RunDayScan(const ChartInput& moment, ScanSpan span, bool with_angles,
                                   const ChartSettings& settings, const ChartEnvironment& environment,
                                   const ScanProgress& progress) {
+  return RunDayScan(moment, ClockZone::Fixed(moment.time_zone), span, with_angles, settings, environment,
+                    progress);
+}
+
+std::optional<DayScan> RunDayScan(const ChartInput& moment, const ClockZone& zone, ScanSpan span,
+                                  bool with_angles, const ChartSettings& settings,
+                                  const ChartEnvironment& environment, const ScanProgress& progress) {
   DayScan scan = EmptyDayScan(moment, span, settings.date_order);
   ChartInput minute = FirstScanMinute(moment, span);
   ChartSettings scan_settings = settings;
@@ -59,6 +67,8 @@ std::optional<DayScan> RunDayScan(const ChartInput& moment, ScanSpan span, bool 
   float value = 0.0f;
   bool told = false;
   for (int i = 0; i < count; ++i) {
+    const LocalTimeOffset offset = ApplyClockZone(zone, minute);
+    NoteScannedMinute(scan.clock_changes, i, Hour24(minute) * 60 + minute.minute, offset, zone.name());
     const auto chart = ComputeChart(minute, scan_settings, environment, ChartScope::kCosmodynesScore);
     const std::optional<float> score = chart ? CosmodynesScore(chart->positions, with_angles) : std::nullopt;
     if (score) {

@@ -9,6 +9,8 @@
 
 #include "engine/chart_computation.h"
 #include "notifier.h"
+#include "places/clock_zone.h"
+#include "scan/scan_clock_change.h"
 
 namespace quorvane::core {
 
@@ -38,6 +40,8 @@ struct DayScan {
   int length_minutes = 1440;
   int step_minutes = 1;
   std::vector<float> values;  // length / step + 1 values, the first for the start minute
+  // Minutes that a clock change of a named zone skips or repeats; not part of the scan file.
+  std::vector<ScanClockChange> clock_changes;
 };
 
 // A scan of the span on the moment's day with its heading filled in and no values yet.
@@ -57,6 +61,13 @@ using ScanProgress = std::function<bool(int minutes_done, int minutes_in_all)>;
 std::optional<DayScan> RunDayScan(const ChartInput& moment, ScanSpan span, bool with_angles,
                                   const ChartSettings& settings, const ChartEnvironment& environment,
                                   const ScanProgress& progress = {});
+
+// The same, with each minute's zone taken from `zone` at that minute's local date and time, so
+// that a scan across a daylight-saving change uses the new offset after it. Minutes the change
+// skips or repeats take the offset before it and are listed in `clock_changes`.
+std::optional<DayScan> RunDayScan(const ChartInput& moment, const ClockZone& zone, ScanSpan span,
+                                  bool with_angles, const ChartSettings& settings,
+                                  const ChartEnvironment& environment, const ScanProgress& progress = {});
 
 // The scan file's text: "Election", the date, start hour, start minute, P.M. flag, length, step,
 // then one value per line; every line ends with CR LF.

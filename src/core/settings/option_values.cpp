@@ -7,6 +7,25 @@
 #include "settings/leading_number.h"
 
 namespace quorvane::core {
+namespace {
+
+// The next line without its line end; false at the end of the text.
+bool NextLine(std::istringstream& lines, std::string& line) {
+  if (!std::getline(lines, line)) return false;
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return true;
+}
+
+// The first word of the home zone line; "-" and a line without a word name no zone.
+std::string HomeZoneNameOf(const std::string& line) {
+  const std::size_t start = line.find_first_not_of(" \t");
+  if (start == std::string::npos) return {};
+  const std::size_t end = line.find_first_of(" \t", start);
+  std::string word = line.substr(start, end == std::string::npos ? std::string::npos : end - start);
+  return word == "-" ? std::string() : word;
+}
+
+}  // namespace
 
 float OptionValues::operator[](int option) const {
   if (option < 1 || option > kCount) return 0.0f;
@@ -27,11 +46,12 @@ int OptionValues::Rounded(int option) const {
 void ParseOptions(const std::string& text, OptionValues& options) {
   std::istringstream lines(text);
   std::string line;
-  for (int option = 1; option <= OptionValues::kCount && std::getline(lines, line); ++option) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.empty()) break;
+  options.SetHomeZoneName({});
+  for (int option = 1; option <= OptionValues::kCount; ++option) {
+    if (!NextLine(lines, line) || line.empty()) return;
     options.Set(option, static_cast<float>(LineValue(line)));
   }
+  if (NextLine(lines, line)) options.SetHomeZoneName(HomeZoneNameOf(line));
 }
 
 LoadReport LoadOptions(const std::filesystem::path& file, OptionValues& options) {

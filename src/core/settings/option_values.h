@@ -3,13 +3,14 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "settings/load_report.h"
 
 namespace quorvane::core {
 
 // The numeric options of OPTIONS.OPT, numbered 1..130. Options the file does not reach keep
-// their previous value (0 at first).
+// their previous value (0 at first). Beside them, the name of the home time zone.
 class OptionValues {
  public:
   static constexpr int kCount = 130;
@@ -21,13 +22,25 @@ class OptionValues {
   int Rounded(int option) const;
   bool IsSet(int option) const { return (*this)[option] != 0.0f; }
 
+  // The home time zone's IANA name ("Europe/Berlin"), or empty when the options name none; when
+  // set, the clock chart takes the zone's offset at the present moment instead of option 18.
+  const std::string& HomeZoneName() const { return home_zone_name_; }
+  void SetHomeZoneName(std::string name) { home_zone_name_ = std::move(name); }
+
  private:
   std::array<float, kCount + 1> values_{};
+  std::string home_zone_name_;
 };
 
 // Reads options text into `options`: line N gives option N from the value in its first 7
-// characters; reading stops at the first empty line or after option 130.
+// characters; reading stops at the first empty line or after option 130. Line 131, when the file
+// reaches it, names the home time zone: its first word ("Europe/Berlin  home time zone"), "-" for
+// none. Files of 130 lines, written before the line existed, name none; so does every text that
+// does not reach line 131, so that restoring shorter defaults also clears the name.
 void ParseOptions(const std::string& text, OptionValues& options);
+
+// The line of OPTIONS.OPT that names the home time zone, after the 130 numeric options.
+inline constexpr int kHomeZoneNameLine = 131;
 
 // Reads OPTIONS.OPT into `options`. When the file cannot be read `options` stay unchanged and the
 // report says why.

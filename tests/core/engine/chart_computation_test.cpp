@@ -301,6 +301,35 @@ TEST_F(ChartComputationTest, TheClockGivesTheMomentAtTheHomePlace) {
   EXPECT_FALSE(midnight.is_pm);
 }
 
+TEST_F(ChartComputationTest, ANamedHomeZoneGivesTheClockChartTheOffsetOfTheDay) {
+  options_.Set(option::kHomeTimeZone, 5.0f);
+  options_.SetHomeZoneName("Europe/Berlin");
+  struct Case {
+    LocalDateTime now;
+    float zone;
+  };
+  for (const Case c : {Case{{2027, 7, 1, 12, 0, 0}, -2.0f}, Case{{2027, 1, 15, 12, 0, 0}, -1.0f},
+                       Case{{2027, 3, 28, 2, 30, 0}, -1.0f}, Case{{2027, 10, 31, 2, 30, 0}, -2.0f}}) {
+    clock_.Set(c.now);
+    EXPECT_EQ(TakeMomentFromClock(clock_, options_).time_zone, c.zone) << c.now.month << "/" << c.now.day;
+    const auto chart =
+        Compute(ChartInput{}, ChartSettings{HouseSystem::kPlacidus, DisplayMode::kNormal, true});
+    ASSERT_TRUE(chart);
+    EXPECT_EQ(chart->input.time_zone, c.zone);
+    EXPECT_EQ(chart->header.time_zone, c.zone);
+  }
+  options_.SetHomeZoneName("");
+  EXPECT_EQ(TakeMomentFromClock(clock_, options_).time_zone, 5.0f) << "without a name, option 18";
+}
+
+TEST_F(ChartComputationTest, AnUnknownHomeZoneNameStopsTheClockChart) {
+  options_.SetHomeZoneName("Europe/Berlim");
+  EXPECT_FALSE(Compute(ChartInput{}, ChartSettings{HouseSystem::kPlacidus, DisplayMode::kNormal, true}));
+  ASSERT_EQ(notifier_.notices.size(), 1u);
+  EXPECT_EQ(notifier_.notices[0].title, "Warning!");
+  EXPECT_NE(notifier_.notices[0].text.find("Europe/Berlim"), std::string::npos) << notifier_.notices[0].text;
+}
+
 TEST_F(ChartComputationTest, AnyNonZeroSideOptionMeansEastOrSouth) {
   options_.Set(option::kHomeLongitudeDegrees, 2.0f);
   options_.Set(option::kHomeLongitudeMinutes, 21.0f);

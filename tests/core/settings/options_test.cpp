@@ -50,6 +50,39 @@ TEST(ParseOptions, TakesAtMost130Values) {
   EXPECT_EQ(options[131], 0.0f) << "there is no option 131";
 }
 
+// 130 option lines, then `rest` (the home zone line and anything after it).
+std::string OptionsText(const std::string& rest) {
+  std::string text;
+  for (int i = 1; i <= 130; ++i) text += std::to_string(i) + "      option\r\n";
+  return text + rest;
+}
+
+TEST(ParseOptions, Line131NamesTheHomeZone) {
+  struct Case {
+    std::string text;
+    const char* zone;
+  };
+  const Case cases[] = {
+      {OptionsText("Europe/Berlin  home time zone\r\n"), "Europe/Berlin"},
+      {OptionsText("  America/Los_Angeles\n"), "America/Los_Angeles"},
+      {OptionsText("Europe/Berlin"), "Europe/Berlin"},
+      {OptionsText("-      home time zone (none)\r\n"), ""},
+      {OptionsText("\r\nEurope/Berlin\r\n"), ""},
+      {OptionsText(""), ""},
+      {"1      option\r\n\r\n" + OptionsText("Europe/Berlin\r\n"), ""},
+  };
+  for (const Case& c : cases) {
+    OptionValues options;
+    options.SetHomeZoneName("Asia/Tokyo");
+    ParseOptions(c.text, options);
+    EXPECT_EQ(options.HomeZoneName(), c.zone) << c.text.substr(c.text.size() > 40 ? c.text.size() - 40 : 0);
+  }
+  OptionValues options;
+  ParseOptions(OptionsText("Europe/Berlin\r\n"), options);
+  EXPECT_EQ(options[130], 130.0f) << "the zone line leaves the numbers alone";
+  EXPECT_EQ(options[131], 0.0f);
+}
+
 TEST(OptionValues, RoundsHalvesToEven) {
   OptionValues options;
   options.Set(13, 2.5f);
@@ -91,6 +124,7 @@ TEST(ShippedOptions, EveryLineHasAValueAndADescription) {
   ASSERT_TRUE(LoadOptions(data / "OPTIONS.OPT", options).loaded);
   EXPECT_EQ(options.Rounded(option::kHouseSystem), 1);
   EXPECT_EQ(options[option::kHomeTimeZone], 0.0f) << "home is Greenwich";
+  EXPECT_EQ(options.HomeZoneName(), "") << "the shipped files name no zone";
   EXPECT_GT(options[option::kCombustionOrb], 0.0f);
   EXPECT_GT(options[option::kSavedPageLength], 1.0f);
 }
