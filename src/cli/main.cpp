@@ -10,6 +10,7 @@
 #include "analysis/report_commands.h"
 #include "cli/chart_output.h"
 #include "cli/command_line.h"
+#include "cli/plot_command.h"
 #include "cli/program_folder.h"
 #include "cli/regional_format.h"
 #include "engine/body_names.h"
@@ -39,8 +40,9 @@ constexpr const char* kUsage =
     "  report NAME [moment]             a report as the data window shows it; NAME is basics,\n"
     "                                   almutens, degrees, cosmodynes, cosmodynes-no-angles,\n"
     "                                   magi or magi-cosmodynes\n"
-    "  scan [moment] [--span SPAN] [--no-angles] [--out FILE]\n"
-    "                                   the day scan's CSV file (SPAN: all, 0-6, 6-12, 12-18, 18-24)\n"
+    "  scan [moment] [--span SPAN] [--no-angles] [--out FILE] [--plot FILE]\n"
+    "                                   the day scan's CSV file (SPAN: all, 0-6, 6-12, 12-18, 18-24);\n"
+    "                                   --plot draws its graph as FILE.png, FILE.svg or FILE.pdf\n"
     "  help                             this text\n"
     "\n"
     "moment (without --date and --time: the present moment at the home place):\n"
@@ -170,7 +172,10 @@ int RunScan(const CommandLine& line, const char* executable) {
       std::cerr << "quorvane-cli: " << error << "\n";
       return kExitFailure;
     }
-    return 0;
+    if (!line.plot) return 0;
+  }
+  if (line.plot) {
+    return PlotDayScan(scan, session.request().settings.house_system, *line.plot, session.notifier());
   }
   std::cout.write(csv.data(), static_cast<std::streamsize>(csv.size()));
   return 0;

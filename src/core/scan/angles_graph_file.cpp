@@ -68,10 +68,10 @@ std::optional<int> HeadingNumber(const std::vector<Item>& items, std::size_t ind
   }
   const std::optional<double> number = NumberOf(items[index].text);
   if (!number || *number != std::floor(*number) || *number < lo || *number > hi) {
-    notifier.Notify(kWarningTitle, "The day scan file's " + std::string(what) + " is " +
-                                       Quoted(items[index].text) + " (line " + std::to_string(items[index].line) +
-                                       "); it must be a whole number from " + std::to_string(lo) + " to " +
-                                       std::to_string(hi) + ". No graph can be drawn.");
+    notifier.Notify(kWarningTitle,
+                    "The day scan file's " + std::string(what) + " is " + Quoted(items[index].text) +
+                        " (line " + std::to_string(items[index].line) + "); it must be a whole number from " +
+                        std::to_string(lo) + " to " + std::to_string(hi) + ". No graph can be drawn.");
     return std::nullopt;
   }
   return static_cast<int>(*number);
@@ -104,22 +104,23 @@ bool AnglesGraph::HasValues() const {
   return false;
 }
 
-int AnglesGraph::MinuteOfDay(int index) const {
-  return (start_minute_of_day + index * step_minutes) % 1440;
-}
+int AnglesGraph::MinuteOfDay(int index) const { return (start_minute_of_day + index * step_minutes) % 1440; }
 
 std::optional<AnglesGraph> ParseAnglesGraph(std::string_view text, Notifier& notifier) {
   const std::vector<Item> items = ItemsOf(text);
   if (items.empty() || items[0].text.size() != 8 ||
-      !std::equal(items[0].text.begin(), items[0].text.end(), "Election",
-                  [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == std::tolower(b); })) {
-    notifier.Notify(kWarningTitle,
-                    "This is not a day scan file: its first line is not \"Election\". No graph can be drawn.");
+      !std::equal(items[0].text.begin(), items[0].text.end(), "Election", [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(b);
+      })) {
+    notifier.Notify(
+        kWarningTitle,
+        "This is not a day scan file: its first line is not \"Election\". No graph can be drawn.");
     return std::nullopt;
   }
   if (items.size() < 2) {
-    notifier.Notify(kWarningTitle,
-                    "The day scan file is incomplete: its heading ends before the date. No graph can be drawn.");
+    notifier.Notify(
+        kWarningTitle,
+        "The day scan file is incomplete: its heading ends before the date. No graph can be drawn.");
     return std::nullopt;
   }
   const auto hour = HeadingNumber(items, 2, "start hour", 1, 12, notifier);
@@ -154,11 +155,12 @@ std::optional<AnglesGraph> ParseAnglesGraph(std::string_view text, Notifier& not
 
   const int read = static_cast<int>(graph.values.size());
   if (read < graph.point_count) {
-    notifier.Notify(kWarningTitle, "The day scan file is short: it holds " + std::to_string(read) + " of the " +
-                                       std::to_string(graph.point_count) +
+    notifier.Notify(kWarningTitle, "The day scan file is short: it holds " + std::to_string(read) +
+                                       " of the " + std::to_string(graph.point_count) +
                                        " values its heading announces. The graph shows the values read.");
   } else if (i < items.size()) {
-    notifier.Notify(kWarningTitle, "The day scan file holds more than the " + std::to_string(graph.point_count) +
+    notifier.Notify(kWarningTitle, "The day scan file holds more than the " +
+                                       std::to_string(graph.point_count) +
                                        " values its heading announces; the graph leaves the rest out.");
   }
   return graph;
@@ -169,7 +171,8 @@ std::optional<AnglesGraph> ReadAnglesGraphFile(const std::filesystem::path& file
   std::string text(static_cast<std::size_t>(kMostBytesRead), '\0');
   if (stream) stream.read(text.data(), kMostBytesRead);
   if (!stream && !stream.eof()) {
-    notifier.Notify(kWarningTitle, "The day scan file " + file.string() + " cannot be read. No graph can be drawn.");
+    notifier.Notify(kWarningTitle,
+                    "The day scan file " + file.string() + " cannot be read. No graph can be drawn.");
     return std::nullopt;
   }
   text.resize(static_cast<std::size_t>(stream.gcount()));

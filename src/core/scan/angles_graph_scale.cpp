@@ -47,16 +47,16 @@ std::optional<GraphScale> ScaleFor(const std::vector<float>& values) {
   return scale;
 }
 
-double PointX(int index, int point_count) {
-  if (point_count < 2) return 0.0;
-  return index * kPlotWidth / (point_count - 1);
+double PointX(const AnglesGraph& graph, int index) {
+  if (graph.length_minutes <= 0) return 0.0;
+  return static_cast<double>(index) * graph.step_minutes / graph.length_minutes * kPlotWidth;
 }
 
-int PointIndexAt(double x, int point_count) {
-  if (point_count < 2) return 0;
-  const double spacing = kPlotWidth / (point_count - 1);
-  const double index = std::floor((x + spacing / 2.0) / spacing);
-  return static_cast<int>(std::clamp(index, 0.0, static_cast<double>(point_count - 1)));
+int PointIndexAt(const AnglesGraph& graph, double x) {
+  if (graph.length_minutes <= 0 || graph.point_count < 2) return 0;
+  const double minute = x / kPlotWidth * graph.length_minutes;
+  const double index = std::floor((minute + graph.step_minutes / 2.0) / graph.step_minutes);
+  return static_cast<int>(std::clamp(index, 0.0, static_cast<double>(graph.point_count - 1)));
 }
 
 }  // namespace quorvane::core

@@ -3,6 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include "scan/angles_graph_file.h"
+
 namespace quorvane::core {
 
 // The angles graph plots into a logical area of 640 x 480 units: x from 0 (first point) to 640
@@ -12,9 +14,9 @@ inline constexpr double kPlotHeight = 480.0;
 
 // The vertical scale of the graph, in dynes.
 struct GraphScale {
-  double top = 0.0;        // the value at the top of the plot, a multiple of 5
-  double bottom = 0.0;     // the value at the bottom of the plot
-  double tick_step = 1.0;  // whole dynes between value ticks
+  double top = 0.0;           // the value at the top of the plot, a multiple of 5
+  double bottom = 0.0;        // the value at the bottom of the plot
+  double tick_step = 1.0;     // whole dynes between value ticks
   std::vector<double> ticks;  // the multiples of tick_step from bottom to top, ascending
 
   // The logical height (0 at the top, 480 at the bottom) of `value`.
@@ -34,12 +36,13 @@ double TickStepForFifth(double fifth);
 // when there is no value to draw.
 std::optional<GraphScale> ScaleFor(const std::vector<float>& values);
 
-// The logical x (0..640) of point `index` (0-based) of `point_count` points, the first at 0 and
-// the last at 640; a single point stands at 0.
-double PointX(int index, int point_count);
+// The logical x (0..640) of point `index` (0-based) of the graph: its minute after the start
+// over the scanned length, so the time axis and the points agree; with a length of 0 the
+// single point stands at 0.
+double PointX(const AnglesGraph& graph, int index);
 
-// The point under logical x (clamped to 0..point_count - 1): the nearest point, halfway
-// between two points going to the later one.
-int PointIndexAt(double x, int point_count);
+// The point under logical x: the nearest one in time, halfway between two points going to the
+// later one, limited to the points the heading announces.
+int PointIndexAt(const AnglesGraph& graph, double x);
 
 }  // namespace quorvane::core

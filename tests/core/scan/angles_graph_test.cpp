@@ -1,11 +1,11 @@
 // Reading the scan file back for the angles graph, its vertical scale and its labels.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "scan/angles_graph_file.h"
 #include "scan/angles_graph_labels.h"
@@ -17,8 +17,8 @@ namespace {
 
 std::string Heading(const std::string& hour, const std::string& minute, const std::string& pm,
                     const std::string& length, const std::string& step) {
-  return "Election\r\n12/13/2026\r\n" + hour + "\r\n" + minute + "\r\n" + pm + "\r\n" + length + "\r\n" + step +
-         "\r\n";
+  return "Election\r\n12/13/2026\r\n" + hour + "\r\n" + minute + "\r\n" + pm + "\r\n" + length + "\r\n" +
+         step + "\r\n";
 }
 
 std::string Values(int count, float first = 0.0f) {
@@ -108,7 +108,8 @@ TEST(AnglesGraphFile, ShortAndLongFilesAreSaidAndReadUpToThePointCount) {
   };
   for (const Case& test : cases) {
     RecordingNotifier notifier;
-    const auto graph = ParseAnglesGraph(Heading("12", "0", "0", "1440", "1") + Values(test.values_in_file), notifier);
+    const auto graph =
+        ParseAnglesGraph(Heading("12", "0", "0", "1440", "1") + Values(test.values_in_file), notifier);
     ASSERT_TRUE(graph) << test.name;
     EXPECT_EQ(graph->point_count, 1441) << test.name;
     EXPECT_EQ(static_cast<int>(graph->values.size()), test.values_read) << test.name;
@@ -123,7 +124,8 @@ TEST(AnglesGraphFile, ShortAndLongFilesAreSaidAndReadUpToThePointCount) {
 
 TEST(AnglesGraphFile, NumbersAreReadWithAPointAndBadValuesAreSaidOnceAndLeftOut) {
   RecordingNotifier notifier;
-  const std::string text = Heading("12", "0", "0", "6", "1") + " 4.25 \r\n+3\r\nabc\r\n-1.5\r\n12.5.3\r\n1e999\r\nnan\r\n";
+  const std::string text =
+      Heading("12", "0", "0", "6", "1") + " 4.25 \r\n+3\r\nabc\r\n-1.5\r\n12.5.3\r\n1e999\r\nnan\r\n";
   const auto graph = ParseAnglesGraph(text, notifier);
   ASSERT_TRUE(graph);
   ASSERT_EQ(graph->values.size(), 7u);
@@ -149,8 +151,8 @@ TEST(AnglesGraphFile, OnlyBadValuesLeaveNothingToDraw) {
 }
 
 TEST(AnglesGraphFile, TheFileTheScanWritesReadsBackValueForValue) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                       ("quorvane_angles_graph_" + std::to_string(::getpid()));
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("quorvane_angles_graph_" + std::to_string(::getpid()));
   DayScan scan;
   scan.date_text = "13/12/2026";
   scan.start_hour = 6;
@@ -176,8 +178,8 @@ TEST(AnglesGraphFile, AMissingFileIsSaid) {
 
 TEST(AnglesGraphScale, TheTickTable) {
   const std::pair<double, double> cases[] = {{500, 100}, {100, 100}, {99.9, 50}, {50, 50}, {49, 20}, {20, 20},
-                                             {19.9, 10}, {10, 10}, {9, 5},     {5, 5},    {4.9, 3}, {3, 3},
-                                             {2.5, 2},   {2, 2},   {1.99, 1},  {0.4, 1},  {0, 1}};
+                                             {19.9, 10}, {10, 10},   {9, 5},     {5, 5},   {4.9, 3}, {3, 3},
+                                             {2.5, 2},   {2, 2},     {1.99, 1},  {0.4, 1}, {0, 1}};
   for (const auto& [fifth, step] : cases) EXPECT_EQ(TickStepForFifth(fifth), step) << fifth;
 }
 
@@ -198,7 +200,11 @@ TEST(AnglesGraphScale, AxisRounding) {
       {"entirely above 200", {300.0f, 350.0f}, 355, 199, 20, {200, 220, 240, 260, 280, 300, 320, 340}},
       {"entirely below -200", {-300.0f, -250.0f}, -195, -301, 20, {-300, -280, -260, -240, -220, -200}},
       {"bad values left out", {NAN, 1.0f, NAN}, 5, 0, 1, {0, 1, 2, 3, 4, 5}},
-      {"a range too wide for 50 ticks", {0.0f, 10000.0f}, 10005, -1, 1000,
+      {"a range too wide for 50 ticks",
+       {0.0f, 10000.0f},
+       10005,
+       -1,
+       1000,
        {0, 1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000, 10000}},
   };
   for (const Case& test : cases) {
@@ -224,24 +230,43 @@ TEST(AnglesGraphScale, HeightsAndValuesMapBothWays) {
   EXPECT_DOUBLE_EQ(scale.ValueAt(scale.HeightOf(12.25)), 12.25);
 }
 
+AnglesGraph GraphOf(int length, int step) {
+  AnglesGraph graph;
+  graph.length_minutes = length;
+  graph.step_minutes = step;
+  graph.point_count = length / step + 1;
+  return graph;
+}
+
 TEST(AnglesGraphScale, ThePointUnderThePointer) {
   struct Case {
     double x;
-    int point_count;
+    AnglesGraph graph;
     int index;
   };
+  const AnglesGraph day = GraphOf(1440, 1);
   const double spacing = kPlotWidth / 1440;
-  const Case cases[] = {{0, 1441, 0},           {spacing * 0.49, 1441, 0}, {spacing * 0.51, 1441, 1},
-                        {spacing * 390, 1441, 390}, {kPlotWidth, 1441, 1440}, {-10, 1441, 0},
-                        {kPlotWidth + 10, 1441, 1440}, {320, 3, 1},           {500, 1, 0}};
-  for (const Case& test : cases) EXPECT_EQ(PointIndexAt(test.x, test.point_count), test.index) << test.x;
-  EXPECT_DOUBLE_EQ(PointX(1440, 1441), kPlotWidth);
-  EXPECT_DOUBLE_EQ(PointX(0, 1), 0.0);
+  const Case cases[] = {{0, day, 0},
+                        {spacing * 0.49, day, 0},
+                        {spacing * 0.51, day, 1},
+                        {spacing * 390, day, 390},
+                        {kPlotWidth, day, 1440},
+                        {-10, day, 0},
+                        {kPlotWidth + 10, day, 1440},
+                        {320, GraphOf(2, 1), 1},
+                        {500, GraphOf(0, 1), 0},
+                        // 360 / 7: the last point (51) is minute 357, short of the axis' end.
+                        {kPlotWidth, GraphOf(360, 7), 51},
+                        {kPlotWidth * 350 / 360, GraphOf(360, 7), 50}};
+  for (const Case& test : cases) EXPECT_EQ(PointIndexAt(test.graph, test.x), test.index) << test.x;
+  EXPECT_DOUBLE_EQ(PointX(day, 1440), kPlotWidth);
+  EXPECT_DOUBLE_EQ(PointX(GraphOf(360, 7), 51), kPlotWidth * 357 / 360);
+  EXPECT_DOUBLE_EQ(PointX(GraphOf(0, 1), 0), 0.0);
 }
 
 TEST(AnglesGraphLabels, TimeLabelsComeFromWholeMinutes) {
-  const std::pair<int, const char*> cases[] = {{0, "12:00 am"},    {1, "12:01 am"},   {59, "12:59 am"},
-                                               {60, "01:00 am"},   {390, "06:30 am"}, {719, "11:59 am"},
+  const std::pair<int, const char*> cases[] = {{0, "12:00 am"},    {1, "12:01 am"},    {59, "12:59 am"},
+                                               {60, "01:00 am"},   {390, "06:30 am"},  {719, "11:59 am"},
                                                {720, "12:00 pm"},  {1110, "06:30 pm"}, {1439, "11:59 pm"},
                                                {1440, "12:00 am"}, {1500, "01:00 am"}};
   for (const auto& [minute, label] : cases) EXPECT_EQ(TimeLabel(minute), label) << minute;
@@ -252,12 +277,10 @@ TEST(AnglesGraphLabels, TimeLabelsComeFromWholeMinutes) {
 }
 
 TEST(AnglesGraphLabels, ReadOutFormatting) {
-  const std::pair<double, const char*> cases[] = {{12.345, "12.35 dynes at 06:30 pm"},
-                                                  {-3.5, "-3.50 dynes at 06:30 pm"},
-                                                  {0.5, "0.50 dynes at 06:30 pm"},
-                                                  {0, "0.00 dynes at 06:30 pm"},
-                                                  {1234.5, "1234.50 dynes at 06:30 pm"},
-                                                  {-0.004, "0.00 dynes at 06:30 pm"}};
+  const std::pair<double, const char*> cases[] = {
+      {12.345, "12.35 dynes at 06:30 pm"},   {-3.5, "-3.50 dynes at 06:30 pm"},
+      {0.5, "0.50 dynes at 06:30 pm"},       {0, "0.00 dynes at 06:30 pm"},
+      {1234.5, "1234.50 dynes at 06:30 pm"}, {-0.004, "0.00 dynes at 06:30 pm"}};
   for (const auto& [value, text] : cases) EXPECT_EQ(ReadOutText(value, "06:30 pm"), text) << value;
 }
 
