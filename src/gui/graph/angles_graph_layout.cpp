@@ -104,7 +104,7 @@ AnglesGraphLayout LayOutAnglesGraph(const QRectF& target, const AnglesGraphConte
   layout.plot = QRectF(QPointF(left, top), QPointF(std::max(right, left + 1), std::max(bottom, top + 1)));
 
   layout.label_interval =
-      TimeLabelInterval(time_label_width + line, layout.plot.width(), content.graph.length_minutes);
+      TimeLabelInterval(time_label_width + 0.5 * line, layout.plot.width(), content.graph.length_minutes);
   layout.minor_tick_interval = MinorTickInterval(layout.label_interval);
   layout.time_labels = TimeLabelsOf(content.graph, layout.label_interval);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaType>
 #include <QRect>
 #include <QSize>
 
@@ -26,3 +27,5 @@ WindowTwips TwipsOfPixels(const QRect& pixels, double dpi_x, double dpi_y);
 QRect ClampedToScreen(const QRect& wanted, const QRect& available, const QSize& smallest);
 
 }  // namespace quorvane::gui
+
+Q_DECLARE_METATYPE(quorvane::gui::WindowTwips)
