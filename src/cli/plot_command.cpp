@@ -119,7 +119,8 @@ int PlotDayScan(const core::DayScan& scan, core::HouseSystem house_system, const
         break;
     }
   }
-  if (!painted || !out.commit()) {
+  // Flushed before the commit: a write failing only at the flush must not leave a cut file.
+  if (!painted || !out.flush() || !out.commit()) {
     notifier.Notify(core::kWarningTitle, "The graph could not be written to " + file.string() + ": " +
                                              out.errorString().toStdString());
     return 1;
