@@ -23,8 +23,9 @@ void Touch(const QString& path, const QByteArray& bytes = "8\r\n") {
 }
 
 // The help files the program ships (SHORTCUT.HLP is generated from the main window's menus).
-const char* const kHelpFiles[] = {"QUORVANE.HLP", "OPTIONS.HLP", "OUTPUTD1.HLP", "SELECT.HLP", "PRNTFILE.HLP",
-                                  "ABOUT.HLP",    "HINTS.HLP",   "LICENSE.HLP",  "REVISION.HLP"};
+const char* const kHelpFiles[] = {"QUORVANE.HLP", "OPTIONS.HLP",  "OUTPUTD1.HLP",
+                                  "SELECT.HLP",   "PRNTFILE.HLP", "ABOUT.HLP",
+                                  "HINTS.HLP",    "LICENSE.HLP",  "REVISION.HLP"};
 
 }  // namespace
 
@@ -62,6 +63,16 @@ class OutputWindowsTest : public QObject {
         QVERIFY2(lines[i].size() <= 79, qPrintable(QStringLiteral("%1 line %2").arg(name).arg(i + 1)));
       }
     }
+  }
+
+  void theLicenceTextIsTheProjectsLicence() {
+    QFile help(program_folder_ + QStringLiteral("/LICENSE.HLP"));
+    QFile licence(QStringLiteral(QUORVANE_SOURCE_DATA_DIR "/../LICENSE"));
+    QVERIFY(help.open(QIODevice::ReadOnly));
+    QVERIFY(licence.open(QIODevice::ReadOnly));
+    const QByteArray text = licence.readAll();
+    QVERIFY(text.contains("GNU AFFERO GENERAL PUBLIC LICENSE"));
+    QVERIFY2(help.readAll().endsWith(text), "LICENSE.HLP must end with the whole of LICENSE");
   }
 
   void aNewRequestReplacesTheTextAndCaption() {
@@ -130,9 +141,11 @@ class OutputWindowsTest : public QObject {
     QTest::addColumn<int>("row");
     const QStringList names = {"A.ORB", "natal.orb", "XNATAL.ORB"};
     QTest::newRow("same name in another case") << names << "/elsewhere/NATAL.ORB" << 1;
-    QTest::newRow("a longer name ending alike is not it") << QStringList{"A.ORB", "XNATAL.ORB"} << "/x/NATAL.ORB" << -1;
+    QTest::newRow("a longer name ending alike is not it")
+        << QStringList{"A.ORB", "XNATAL.ORB"} << "/x/NATAL.ORB" << -1;
     QTest::newRow("exact case wins") << QStringList{"NATAL.ORB", "natal.orb"} << "/x/natal.orb" << 1;
-    QTest::newRow("two in other cases: none") << QStringList{"NATAL.ORB", "natal.orb"} << "/x/Natal.orb" << -1;
+    QTest::newRow("two in other cases: none")
+        << QStringList{"NATAL.ORB", "natal.orb"} << "/x/Natal.orb" << -1;
     QTest::newRow("empty list") << QStringList{} << "/x/NATAL.ORB" << -1;
     QTest::newRow("no preset") << names << "" << -1;
   }
@@ -164,7 +177,8 @@ class OutputWindowsTest : public QObject {
   void theChooserSelectsTheHighlightedFile() {
     QTemporaryDir folder;
     for (const char* name : {"A.ORB", "NATAL.ORB", "XNATAL.ORB"}) Touch(folder.filePath(name));
-    FileChooser chooser(folder.path(), {QStringLiteral("*.ORB")}, folder.filePath(QStringLiteral("NATAL.ORB")));
+    FileChooser chooser(folder.path(), {QStringLiteral("*.ORB")},
+                        folder.filePath(QStringLiteral("NATAL.ORB")));
     QCOMPARE(chooser.windowTitle(), QStringLiteral("Select a File"));
     QCOMPARE(chooser.fileList()->count(), 3);
     QCOMPARE(chooser.fileList()->currentItem()->text(), QStringLiteral("NATAL.ORB"));
@@ -188,12 +202,14 @@ class OutputWindowsTest : public QObject {
   void cancelEmptiesTheResult() {
     QTemporaryDir folder;
     Touch(folder.filePath(QStringLiteral("NATAL.ORB")));
-    FileChooser chooser(folder.path(), {QStringLiteral("*.ORB")}, folder.filePath(QStringLiteral("NATAL.ORB")));
+    FileChooser chooser(folder.path(), {QStringLiteral("*.ORB")},
+                        folder.filePath(QStringLiteral("NATAL.ORB")));
     QTest::mouseClick(chooser.cancelButton(), Qt::LeftButton);
     QVERIFY(chooser.result().isEmpty());
     QCOMPARE(chooser.QDialog::result(), int(QDialog::Rejected));
 
-    FileChooser closed(folder.path(), {QStringLiteral("*.ORB")}, folder.filePath(QStringLiteral("NATAL.ORB")));
+    FileChooser closed(folder.path(), {QStringLiteral("*.ORB")},
+                       folder.filePath(QStringLiteral("NATAL.ORB")));
     closed.show();
     QTest::keyClick(&closed, Qt::Key_Escape);
     QVERIFY(closed.result().isEmpty());
