@@ -25,6 +25,16 @@ QFont WordFont() {
   return font;
 }
 
+// The word's outline at its first copy, for a device of `dpi_x` by `dpi_y` dots per inch.
+QPainterPath WordAt(double dpi_x, double dpi_y) {
+  const QFont font = WordFont();
+  QPainterPath word;
+  word.addText(kWordLeftTwips * dpi_x / kTwipsPerInch,
+               kWordTopTwips * dpi_y / kTwipsPerInch + QFontMetricsF(font).ascent(), font,
+               QStringLiteral("QUORVANE"));
+  return word;
+}
+
 }  // namespace
 
 AboutWindow::AboutWindow(const QString& version_text, QWidget* parent) : QWidget(parent, Qt::Dialog) {
@@ -35,21 +45,20 @@ AboutWindow::AboutWindow(const QString& version_text, QWidget* parent) : QWidget
   auto* layout = new QVBoxLayout(this);
   layout->addStretch();
   layout->addWidget(version, 0, Qt::AlignHCenter);
-  const QFontMetrics word(WordFont());
-  setFixedSize(
-      word.horizontalAdvance(QStringLiteral("QUORVANE")) + 2 * logicalDpiX() * kWordLeftTwips / kTwipsPerInch,
-      word.height() * 3);
+  // Room for the word and its shadow, with the word's left margin on the right as well.
+  const QRectF word = WordAt(logicalDpiX(), logicalDpiY()).boundingRect();
+  const double shadow_x = kShadowCopies * logicalDpiX() / kTwipsPerInch;
+  const double shadow_y = kShadowCopies * logicalDpiY() / kTwipsPerInch;
+  setFixedSize(static_cast<int>(word.right() + shadow_x + word.left()),
+               static_cast<int>(word.bottom() + shadow_y) + 3 * version->sizeHint().height());
 }
 
 void AboutWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
-  QPainterPath word;
-  const QFont font = WordFont();
+  const QPainterPath word = WordAt(logicalDpiX(), logicalDpiY());
   const double twip_x = logicalDpiX() / kTwipsPerInch;
   const double twip_y = logicalDpiY() / kTwipsPerInch;
-  word.addText(kWordLeftTwips * twip_x, kWordTopTwips * twip_y + QFontMetricsF(font).ascent(), font,
-               QStringLiteral("QUORVANE"));
   for (int copy = 0; copy < kShadowCopies; ++copy) {
     painter.fillPath(word.translated(copy * twip_x, copy * twip_y), Qt::black);
   }

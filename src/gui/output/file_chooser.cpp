@@ -1,12 +1,14 @@
 #include "output/file_chooser.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -57,6 +59,18 @@ FileChooser::FileChooser(const QString& start_folder, const QStringList& pattern
   if (start.isValid()) {
     folder_tree_->setCurrentIndex(start);
     folder_tree_->scrollTo(start);
+    // The tree reads folders in the background: show the start folder again once its parent is
+    // read, since only then does it have its final place in the tree.
+    const QString parent_folder = QFileInfo(folders_->filePath(start)).absolutePath();
+    auto* once = new QObject(this);
+    connect(folders_, &QFileSystemModel::directoryLoaded, once,
+            [this, parent_folder, once](const QString& loaded) {
+              if (loaded != parent_folder) return;
+              QTimer::singleShot(0, this, [this] {
+                folder_tree_->scrollTo(folders_->index(folder_), QAbstractItemView::PositionAtCenter);
+              });
+              once->deleteLater();
+            });
   }
   setFolder(start_folder);
   const int row = PreselectedRow(FilesMatching(folder_, patterns_), preset_);
