@@ -3,12 +3,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
 #include <QVBoxLayout>
+
+#include "output/fixed_pitch_font.h"
 
 namespace quorvane::gui {
 
@@ -33,10 +34,7 @@ HelpWindow::HelpWindow(const QStringList& folders, core::Notifier& notifier, QWi
     : QWidget(parent, Qt::Window), folders_(folders), notifier_(notifier) {
   text_box_ = new QPlainTextEdit(this);
   text_box_->setReadOnly(true);
-  QFont font(QStringLiteral("Liberation Mono"));
-  font.setStyleHint(QFont::Monospace);
-  if (!QFontInfo(font).fixedPitch()) font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  font.setPointSize(10);
+  const QFont font = FixedPitchFont(10);
   text_box_->setFont(font);
   ok_button_ = new QPushButton(tr("OK"), this);
   ok_button_->setDefault(true);

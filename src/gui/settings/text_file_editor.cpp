@@ -2,32 +2,21 @@
 
 #include <QAction>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "output/fixed_pitch_font.h"
+
 namespace quorvane::gui {
-namespace {
-
-// Courier New's metric twin from Debian's fonts, else the desktop's fixed-width font.
-QFont EditorFont() {
-  QFont font(QStringLiteral("Liberation Mono"));
-  font.setStyleHint(QFont::Monospace);
-  if (!QFontInfo(font).fixedPitch()) font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  font.setPointSize(10);
-  return font;
-}
-
-}  // namespace
 
 TextFileEditor::TextFileEditor(const QString& path, const EditorText& loaded, core::Notifier& notifier,
                                QWidget* parent)
     : QWidget(parent, Qt::Window), path_(path), notifier_(notifier) {
   setAttribute(Qt::WA_DeleteOnClose);
   text_box_ = new QPlainTextEdit(this);
-  text_box_->setFont(EditorFont());
+  text_box_->setFont(FixedPitchFont(10));
   text_box_->setLineWrapMode(QPlainTextEdit::NoWrap);
   save_button_ = new QPushButton(tr("&Save"), this);
   quit_button_ = new QPushButton(tr("&Quit"), this);
