@@ -45,14 +45,16 @@ void DropQtNotes(QtMsgType type, const QMessageLogContext&, const QString& messa
     std::fprintf(stderr, "quorvane-cli: %s\n", qPrintable(message));
 }
 
-// Fonts and painting need an application object; the offscreen platform needs no display.
+// Fonts and painting need an application object; the offscreen platform needs no display,
+// whatever the environment asks for, since the command never shows a window.
 std::unique_ptr<QGuiApplication> ApplicationForPainting() {
   if (QGuiApplication::instance() != nullptr) return nullptr;
   qInstallMessageHandler(DropQtNotes);
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
+  static int argc = 3;
   static char name[] = "quorvane-cli";
-  static char* argv[] = {name, nullptr};
+  static char platform_option[] = "-platform";
+  static char platform[] = "offscreen";
+  static char* argv[] = {name, platform_option, platform, nullptr};
   return std::make_unique<QGuiApplication>(argc, argv);
 }
 
