@@ -153,11 +153,14 @@ void AnglesGraphWindow::print() {
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   const bool printed = PrintAnglesGraph(printer, content_, view_);
   QGuiApplication::restoreOverrideCursor();
-  if (!printed) {
-    notifier_.Notify(core::kWarningTitle, "The graph could not be printed: the printer or the file " +
-                                              printer.outputFileName().toStdString() +
-                                              " could not be opened.");
-  }
+  if (printed) return;
+  const QString file = printer.outputFileName();
+  notifier_.Notify(
+      core::kWarningTitle,
+      file.isEmpty()
+          ? std::string("The graph could not be printed: the printer could not be opened. "
+                        "The print dialog also offers printing to a PDF file.")
+          : "The graph could not be printed to " + file.toStdString() + ": the file could not be written.");
 }
 
 bool AnglesGraphWindow::IsOverPlot(const QPointF& device) const {

@@ -203,6 +203,9 @@ class AnglesGraphWindowTest : public QObject {
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     QVERIFY(pdf.read(5) == "%PDF-");
     QVERIFY(pdf.size() > 2000);
+
+    printer.setOutputFileName(folder.filePath(QStringLiteral("missing/graph.pdf")));
+    QVERIFY(!PrintAnglesGraph(printer, window.content(), window.view()));
   }
 
   void geometryIsKeptInTwipsWithinTheScreen() {
