@@ -17,7 +17,7 @@ bool TakesValue(const std::string& option) {
   return option == "--date" || option == "--time" || option == "--zone" || option == "--lon" ||
          option == "--lat" || option == "--house" || option == "--mode" || option == "--event" ||
          option == "--home" || option == "--span" || option == "--out" || option == "--place" ||
-         option == "--tz";
+         option == "--tz" || option == "--plot";
 }
 
 void Store(CommandLine& line, const std::string& option, const std::string& value) {
@@ -48,6 +48,15 @@ void Store(CommandLine& line, const std::string& option, const std::string& valu
     moment.place = value;
   else if (option == "--tz")
     moment.tz = value;
+  else if (option == "--plot")
+    line.plot = value;
+}
+
+// The graph is written as PNG, SVG or PDF, chosen by the file's extension in any case.
+bool IsPlotFileName(const std::filesystem::path& file) {
+  std::string extension = file.extension().string();
+  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return extension == ".png" || extension == ".svg" || extension == ".pdf";
 }
 
 int ToInt(const std::string& digits) {
@@ -152,6 +161,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     Store(line, argument, value);
   }
   if (line.command.empty()) line.command = "help";
+  if (line.plot && !IsPlotFileName(*line.plot)) {
+    throw UsageError("--plot " + line.plot->string() + ": the file name must end in .png, .svg or .pdf");
+  }
   return line;
 }
 

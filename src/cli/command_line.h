@@ -43,6 +43,7 @@ struct CommandLine {
   std::optional<std::string> span;  // scan: all, 0-6, 6-12, 12-18, 18-24
   bool no_angles = false;
   std::optional<std::filesystem::path> out;
+  std::optional<std::filesystem::path> plot;  // scan: the graph as .png, .svg or .pdf
 };
 
 // Splits the arguments (without the program name). Throws UsageError.

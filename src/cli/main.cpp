@@ -11,6 +11,7 @@
 #include "cli/option_names.h"
 #include "cli/place_options.h"
 #include "cli/places_command.h"
+#include "cli/plot_command.h"
 #include "cli/regional_format.h"
 #include "engine/clock.h"
 #include "model/election_model.h"
@@ -34,8 +35,9 @@ constexpr const char* kUsage =
     "  report NAME [moment]             a report as the data window shows it; NAME is basics,\n"
     "                                   almutens, degrees, cosmodynes, cosmodynes-no-angles,\n"
     "                                   magi or magi-cosmodynes\n"
-    "  scan [moment] [--span SPAN] [--no-angles] [--out FILE]\n"
-    "                                   the day scan's CSV file (SPAN: all, 0-6, 6-12, 12-18, 18-24)\n"
+    "  scan [moment] [--span SPAN] [--no-angles] [--out FILE] [--plot FILE]\n"
+    "                                   the day scan's CSV file (SPAN: all, 0-6, 6-12, 12-18, 18-24);\n"
+    "                                   --plot draws its graph as FILE.png, FILE.svg or FILE.pdf\n"
     "  places PREFIX                    the places whose names begin with PREFIX, largest first\n"
     "  help                             this text\n"
     "\n"
@@ -143,7 +145,13 @@ int RunScan(const CommandLine& line, const char* executable) {
       std::cerr << "quorvane-cli: " << error << "\n";
       return kExitFailure;
     }
-    return 0;
+    if (!line.plot) return 0;
+  }
+  if (line.plot) {
+    core::RecordingNotifier notifier;
+    const int exit_code = PlotDayScan(*scanned.scan, session.model().house_system(), *line.plot, notifier);
+    PrintNotices(notifier.notices);
+    return exit_code;
   }
   std::cout.write(csv.data(), static_cast<std::streamsize>(csv.size()));
   return 0;

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -195,6 +197,55 @@ TEST(QuorvaneCli, AScanInANamedZoneSaysWhenTheClocksChange) {
   EXPECT_EQ(scan.err,
             "quorvane-cli: Europe/Berlin: clocks go forward, TZ = -1 to -2; 02:00 am - 02:59 am do not exist "
             "(scored with TZ = -1)\n");
+}
+
+std::string FileText(const std::filesystem::path& file) {
+  std::string text;
+  if (std::FILE* in = std::fopen(file.c_str(), "rb")) {
+    std::array<char, 4096> buffer{};
+    std::size_t read = 0;
+    while ((read = std::fread(buffer.data(), 1, buffer.size(), in)) > 0) text.append(buffer.data(), read);
+    std::fclose(in);
+  }
+  return text;
+}
+
+TEST(QuorvaneCli, ScanPlotsTheGraphAsPngSvgOrPdfWithoutADisplay) {
+  const std::string moment = " --date 2026-12-31 --time 09:00 --zone 0 --lon 0w00 --lat 51n29";
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("quorvane_cli_plot_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  // No display: the command draws offscreen.
+  ::unsetenv("DISPLAY");
+  ::unsetenv("WAYLAND_DISPLAY");
+  ::unsetenv("QT_QPA_PLATFORM");
+  const std::pair<const char*, std::string> cases[] = {
+      {"day.png", "\x89PNG"}, {"day.SVG", "<?xml"}, {"day.pdf", "%PDF-"}};
+  for (const auto& [name, start] : cases) {
+    const std::filesystem::path file = folder / name;
+    const Outcome outcome = RunCli("scan --span 6-12 --house koch --plot " + file.string() + moment);
+    ASSERT_EQ(outcome.exit_code, 0) << name << ": " << outcome.err;
+    EXPECT_TRUE(outcome.out.empty()) << name;
+    EXPECT_TRUE(outcome.err.empty()) << name << ": " << outcome.err;
+    const std::string text = FileText(file);
+    EXPECT_EQ(text.rfind(start, 0), 0u) << name;
+    EXPECT_GT(text.size(), 2000u) << name;
+  }
+  EXPECT_NE(FileText(folder / "day.SVG").find("Koch houses"), std::string::npos);
+  EXPECT_NE(FileText(folder / "day.SVG").find("Reduzuzi Dizuvuzada on 12/31/2026"), std::string::npos);
+
+  const std::filesystem::path csv = folder / "day.csv";
+  const Outcome both =
+      RunCli("scan --span 6-12 --out " + csv.string() + " --plot " + (folder / "b.png").string() + moment);
+  ASSERT_EQ(both.exit_code, 0) << both.err;
+  EXPECT_EQ(FileText(csv).rfind("Election\r\n", 0), 0u);
+  EXPECT_FALSE(FileText(folder / "b.png").empty());
+
+  const Outcome unwritable = RunCli("scan --span 6-12 --plot /nonexistent/folder/day.png" + moment);
+  EXPECT_EQ(unwritable.exit_code, 1);
+  EXPECT_NE(unwritable.err.find("/nonexistent/folder/day.png"), std::string::npos) << unwritable.err;
+  EXPECT_EQ(RunCli("scan --plot day.jpg" + moment).exit_code, 2);
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -93,5 +93,14 @@ TEST(ParseCommandLine, RejectsUnknownOptionsAndMissingValues) {
   EXPECT_EQ(ParseCommandLine({}).command, "help");
 }
 
+TEST(ParseCommandLine, PlotFilesAreNamedByTheirFormat) {
+  for (const char* file : {"day.png", "day.SVG", "week/day.Pdf"}) {
+    EXPECT_EQ(ParseCommandLine({"scan", "--plot", file}).plot, std::filesystem::path(file)) << file;
+  }
+  for (const char* file : {"day.jpg", "day", "png", "day.png.txt"}) {
+    EXPECT_THROW(ParseCommandLine({"scan", "--plot", file}), UsageError) << file;
+  }
+}
+
 }  // namespace
 }  // namespace quorvane::cli

@@ -1,0 +1,133 @@
+#include "cli/plot_command.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <memory>
+
+#include "graph/angles_graph_picture.h"
+#include "scan/angles_graph_file.h"
+
+namespace quorvane::cli {
+namespace {
+
+enum class PlotFormat { kPng, kSvg, kPdf };
+
+const QSize kImageSize(1200, 900);
+constexpr int kPdfResolution = 300;  // dots per inch of the PDF's drawing
+
+std::string LowerExtension(const std::filesystem::path& file) {
+  std::string extension = file.extension().string();
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return extension;
+}
+
+PlotFormat FormatOf(const std::filesystem::path& file) {
+  const std::string extension = LowerExtension(file);
+  if (extension == ".svg") return PlotFormat::kSvg;
+  if (extension == ".pdf") return PlotFormat::kPdf;
+  return PlotFormat::kPng;
+}
+
+// Qt's notes about the platform (a missing runtime folder and the like) are not the user's
+// concern here; whatever goes wrong with the file is told in the program's own words.
+void DropQtNotes(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtFatalMsg || type == QtCriticalMsg)
+    std::fprintf(stderr, "quorvane-cli: %s\n", qPrintable(message));
+}
+
+// Fonts and painting need an application object; the offscreen platform needs no display,
+// whatever the environment asks for, since the command never shows a window.
+std::unique_ptr<QGuiApplication> ApplicationForPainting() {
+  if (QGuiApplication::instance() != nullptr) return nullptr;
+  qInstallMessageHandler(DropQtNotes);
+  static int argc = 3;
+  static char name[] = "quorvane-cli";
+  static char platform_option[] = "-platform";
+  static char platform[] = "offscreen";
+  static char* argv[] = {name, platform_option, platform, nullptr};
+  return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+bool PaintPng(QSaveFile& out, const gui::AnglesGraphContent& content, const gui::AnglesGraphView& view) {
+  QImage image(kImageSize, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  gui::DrawAnglesGraph(painter, QRectF(QPointF(0, 0), QSizeF(kImageSize)), content, view);
+  painter.end();
+  return image.save(&out, "PNG");
+}
+
+bool PaintSvg(QSaveFile& out, const gui::AnglesGraphContent& content, const gui::AnglesGraphView& view) {
+  QSvgGenerator svg;
+  svg.setOutputDevice(&out);
+  svg.setResolution(96);  // 1200 x 900 pixels at screen resolution
+  svg.setSize(kImageSize);
+  svg.setViewBox(QRect(QPoint(0, 0), kImageSize));
+  svg.setTitle(content.title);
+  svg.setDescription(content.house_system);
+  QPainter painter;
+  if (!painter.begin(&svg)) return false;
+  gui::DrawAnglesGraph(painter, QRectF(QPointF(0, 0), QSizeF(kImageSize)), content, view);
+  return painter.end();
+}
+
+bool PaintPdf(QSaveFile& out, const gui::AnglesGraphContent& content, const gui::AnglesGraphView& view) {
+  QPdfWriter pdf(&out);
+  pdf.setResolution(kPdfResolution);
+  pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10),
+                                QPageLayout::Millimeter));
+  pdf.setTitle(content.title);
+  pdf.setCreator(QStringLiteral("quorvane-cli"));
+  QPainter painter;
+  if (!painter.begin(&pdf)) return false;
+  gui::DrawAnglesGraph(painter, QRectF(0, 0, pdf.width(), pdf.height()), content, view);
+  return painter.end();
+}
+
+}  // namespace
+
+int PlotDayScan(const core::DayScan& scan, core::HouseSystem house_system, const std::filesystem::path& file,
+                core::Notifier& notifier) {
+  const auto application = ApplicationForPainting();
+  // Through the file's text, so the picture is the one the window draws from angles/temp.csv.
+  auto graph = core::ParseAnglesGraph(core::DayScanCsv(scan), notifier);
+  if (!graph) return 1;
+  const gui::AnglesGraphContent content = gui::MakeAnglesGraphContent(std::move(*graph), house_system);
+  gui::AnglesGraphView view;
+  view.background = Qt::white;
+
+  QSaveFile out(QString::fromStdString(file.string()));
+  bool painted = out.open(QIODevice::WriteOnly);
+  if (painted) {
+    switch (FormatOf(file)) {
+      case PlotFormat::kPng:
+        painted = PaintPng(out, content, view);
+        break;
+      case PlotFormat::kSvg:
+        painted = PaintSvg(out, content, view);
+        break;
+      case PlotFormat::kPdf:
+        painted = PaintPdf(out, content, view);
+        break;
+    }
+  }
+  // Flushed before the commit: a write failing only at the flush must not leave a cut file.
+  if (!painted || !out.flush() || !out.commit()) {
+    notifier.Notify(core::ErrorNotice("The graph could not be written to " + file.string() + ": " +
+                                      out.errorString().toStdString()));
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace quorvane::cli
