@@ -222,7 +222,8 @@ std::optional<Chart> ComputeChart(const ChartInput& entered, const ChartSettings
   // Reports and the day scan read the program's own cusps, whatever the display.
   positions.house_cusps = own.cusps;
   if (scope == ChartScope::kCosmodynesScore) {
-    positions.house_of_body = PlaceBodiesInHouses(positions.longitude, own.cusps, positions.computed);
+    positions.house_of_body =
+        PlaceChartBodiesInHouses(positions.longitude, own.cusps, positions.computed, settings.house_system);
     return chart;
   }
 
@@ -244,7 +245,8 @@ std::optional<Chart> ComputeChart(const ChartInput& entered, const ChartSettings
       PartOfFortune(positions, own.ascendant, options[option::kPartOfFortuneFormula], chart.is_night_chart);
   positions.computed[body::kPartOfFortune] =
       positions.computed[body::kSun] && positions.computed[body::kMoon];
-  positions.house_of_body = PlaceBodiesInHouses(positions.longitude, own.cusps, positions.computed);
+  positions.house_of_body =
+      PlaceChartBodiesInHouses(positions.longitude, own.cusps, positions.computed, settings.house_system);
 
   chart.display = MakeChartDisplay(chart, settings.display_mode, options.IsSet(option::kFortuneInMoonTest));
   return chart;

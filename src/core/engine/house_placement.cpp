@@ -18,4 +18,20 @@ BodyArray<int> PlaceBodiesInHouses(const BodyArray<double>& longitudes, const Di
   return houses;
 }
 
+bool FirstCuspIsAscendant(HouseSystem system) {
+  return system != HouseSystem::kMeridian && system != HouseSystem::kMorinus;
+}
+
+bool TenthCuspIsMidheaven(HouseSystem system) {
+  return system != HouseSystem::kEqual && system != HouseSystem::kMorinus;
+}
+
+BodyArray<int> PlaceChartBodiesInHouses(const BodyArray<double>& longitudes, const DisplayCusps& cusps,
+                                        const BodyArray<bool>& computed, HouseSystem system) {
+  BodyArray<int> houses = PlaceBodiesInHouses(longitudes, cusps, computed);
+  if (computed[body::kAscendant] && FirstCuspIsAscendant(system)) houses[body::kAscendant] = 1;
+  if (computed[body::kMidheaven] && TenthCuspIsMidheaven(system)) houses[body::kMidheaven] = 10;
+  return houses;
+}
+
 }  // namespace quorvane::core

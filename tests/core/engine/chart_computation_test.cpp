@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/angles.h"
+#include "engine/house_placement.h"
 
 namespace quorvane::core {
 namespace {
@@ -388,6 +389,44 @@ TEST_F(ChartComputationTest, TheClockChartChecksTheHomePlace) {
     }
     EXPECT_EQ(messages, c.messages) << "zone " << c.zone << " lat " << c.lat_deg << " " << c.lat_min;
     EXPECT_EQ(chart.has_value(), c.messages.empty());
+  }
+}
+
+// The library's angles and the program's own cusps differ by a few thousandths of a degree: the
+// library's sidereal time holds the nutation, the program's does not. In 2000 and 2020 the angles
+// fall just before their cusps, in 2010 and 2028 just after.
+TEST_F(ChartComputationTest, TheAnglesStandInTheHousesTheyBegin) {
+  struct Case {
+    int year;
+    bool angles_before_cusps;
+  };
+  const Case cases[] = {{2000, true}, {2020, true}, {2010, false}, {2028, false}};
+  const HouseSystem systems[] = {HouseSystem::kPlacidus, HouseSystem::kRegiomontanus, HouseSystem::kKoch,
+                                 HouseSystem::kCampanus, HouseSystem::kPorphyry,      HouseSystem::kEqual,
+                                 HouseSystem::kMeridian, HouseSystem::kMorinus};
+  for (const Case& c : cases) {
+    for (const HouseSystem system : systems) {
+      const auto chart = Compute(Moment(c.year, 6, 1, 12, 0, 0.0f, 0, 0, true, 45, 0, false),
+                                 ChartSettings{system, DisplayMode::kNormal, false});
+      ASSERT_TRUE(chart);
+      const ChartPositions& p = chart->positions;
+      const double asc = p.longitude[body::kAscendant];
+      const double mc = p.longitude[body::kMidheaven];
+      const std::string label = std::to_string(c.year) + " " + std::string(HouseSystemName(system));
+      if (system == HouseSystem::kPlacidus) {
+        const double asc_offset = NormalizeDegrees(asc - p.Cusp(1) + 180.0) - 180.0;
+        const double mc_offset = NormalizeDegrees(mc - p.Cusp(10) + 180.0) - 180.0;
+        EXPECT_EQ(asc_offset < 0.0, c.angles_before_cusps) << label << ": the case is meant for " << asc_offset;
+        EXPECT_EQ(mc_offset < 0.0, c.angles_before_cusps) << label << ": the case is meant for " << mc_offset;
+      }
+      const BodyArray<int> by_longitude = PlaceBodiesInHouses(p.longitude, p.house_cusps, p.computed);
+      const bool asc_is_cusp = system != HouseSystem::kMeridian && system != HouseSystem::kMorinus;
+      const bool mc_is_cusp = system != HouseSystem::kEqual && system != HouseSystem::kMorinus;
+      EXPECT_EQ(p.HouseOf(body::kAscendant), asc_is_cusp ? 1 : by_longitude[body::kAscendant]) << label;
+      EXPECT_EQ(p.HouseOf(body::kMidheaven), mc_is_cusp ? 10 : by_longitude[body::kMidheaven]) << label;
+      EXPECT_EQ(chart->display.house_of_body[body::kAscendant], p.HouseOf(body::kAscendant)) << label;
+      EXPECT_EQ(p.longitude[body::kAscendant], chart->library_cusps[1]) << "positions stay the library's";
+    }
   }
 }
 
