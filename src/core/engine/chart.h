@@ -58,7 +58,9 @@ struct Chart {
   ChartHeader header;
   ChartPositions positions;
   ChartDisplay display;
-  bool is_night_chart = false;  // the Sun in houses 1..6 of the library's cusps
+  // Day or night, decided here once for everything that asks: night when the Sun stands in houses
+  // 1..6 (below the horizon) by the library's cusps, whose Ascendant holds the nutation.
+  bool is_night_chart = false;
   double julian_day_ut = 0.0;
   double julian_day_et = 0.0;
   double armc = 0.0;             // right ascension of the meridian from the library, degrees

@@ -383,7 +383,7 @@ TEST_P(SpeedColumnTest, PrintsTheVerdictAndMotion) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SpeedColumnTest,
-                         ::testing::Values(SpeedCase{kMercury, 0.9999, "FAST      0d 60m         ", 6},
+                         ::testing::Values(SpeedCase{kMercury, 0.9999, "FAST      1d 00m         ", 6},
                                            SpeedCase{kVenus, 0.9856103, "AVG.      0d 59m         ", 4},
                                            SpeedCase{kMars, -0.005, "stat R    0d 00m         ", -5},
                                            SpeedCase{kJupiter, -0.2, "FAST R    0d 12m         ", -5},
@@ -391,7 +391,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, SpeedColumnTest,
                                            SpeedCase{kSaturn, 0.0083333, "stat      0d 00m         ", 2},
                                            SpeedCase{kSun, 1.5, "FAST      1d 30m         ", 2},
                                            SpeedCase{kMoon, 12.0, "SLOW     12d 00m         ", -2},
-                                           SpeedCase{kMoon, 14.25, "FAST     14d 15m         ", 2}));
+                                           SpeedCase{kMoon, 14.25, "FAST     14d 15m         ", 2},
+                                           SpeedCase{kMoon, 13.99999, "FAST     14d 00m         ", 2}));
 
 TEST(HoraryBasicsTable, OrientalAndOccidentalScoreByPlanet) {
   // The planet stays at 100; the Sun stands 170 degrees ahead of it (elongation 170: oriental)
@@ -429,6 +430,10 @@ TEST(HoraryBasicsTable, FiveDegreeRuleTakesTheNextHouseForTheScore) {
   const Chart twelfth = QuietChart().Body(kJupiter, 162, 0.1).Build();
   ASSERT_EQ(twelfth.positions.HouseOf(kJupiter), 12);
   EXPECT_EQ(StrengthOf(Basics(twelfth), "JUPITER") - StrengthOf(Basics(twelfth, without), "JUPITER"), 10);
+  // Option 46 is on whenever it is not 0.
+  OptionValues two = HoraryOptions();
+  two.Set(option::kPlanetFiveDegreeRule, 2);
+  EXPECT_EQ(StrengthOf(Basics(chart, two), "JUPITER"), StrengthOf(Basics(chart), "JUPITER"));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -684,7 +689,7 @@ TEST(HoraryBasicsLines, HouseOfJoy) {
            Case{"Mercury 5 degrees before the 1st with the rule", 165, kMercury, 162, 1, true},
            Case{"the rule moves the end back too", 165, kMercury, 192, 1, false},
            Case{"Mercury before the 1st without the rule", 165, kMercury, 162, 0, false},
-           Case{"option 46 = 2 does not move the houses", 165, kMercury, 162, 2, false},
+           Case{"any non-zero option 46 moves the houses, as for the house score", 165, kMercury, 162, 2, true},
            Case{"Saturn in a 12th house across 0 Aries", 15, kSaturn, 5, 0, true},
            Case{"Saturn at the start of that 12th house", 15, kSaturn, 345, 0, true},
            Case{"Saturn past that 12th house", 15, kSaturn, 15, 0, false},

@@ -67,7 +67,7 @@ void AppendTablesMissing(bool day_chart, const DataTables& tables, ReportLines& 
 }
 
 void AppendAlmutenReport(const ReportContext& context, const DataTables& tables, ReportLines& lines) {
-  const bool day_chart = IsDayChart(context.positions());
+  const bool day_chart = !context.chart.is_night_chart;
   lines.AppendBlankLine();
   lines.AppendLine(Blanks(kBodyCount) + "ALMUTENS");
   lines.AppendBlankLine();
@@ -139,8 +139,6 @@ void AppendAntisciaReport(const ReportContext& context, ReportLines& lines) {
 }
 
 }  // namespace
-
-bool IsDayChart(const ChartPositions& positions) { return positions.HouseOf(kSun) >= 7; }
 
 std::string AlmutenNames(double longitude, bool day_chart, const DataTables& tables) {
   const int degree = static_cast<int>(std::floor(longitude));

@@ -15,9 +15,6 @@ namespace quorvane::core {
 // day or night cannot be used, the report says so in place of the almutens.
 void AppendAlmutensAndAntiscia(const ReportContext& context, const DataTables& tables, ReportLines& lines);
 
-// True when the chart is a day chart: the Sun in houses 7..12 of the chart's own cusps.
-bool IsDayChart(const ChartPositions& positions);
-
 // The almuten names of a longitude (0 <= x < 360): the 9-character name of the first almuten of
 // its whole degree, the second's right after it when there is one, and "SATURN" at 199 degrees
 // by night, where Saturn ties with both. Names of table entries 0 are empty.

@@ -232,7 +232,7 @@ class HoraryBasicsWriter {
       : context_(context),
         positions_(context.positions()),
         lines_(lines),
-        day_chart_(positions_.HouseOf(kSun) >= 7) {}
+        day_chart_(!context.chart.is_night_chart) {}
 
   void Write() {
     WriteStrictures();
@@ -353,10 +353,10 @@ class HoraryBasicsWriter {
       if (verdict == "FAST") strength_[k] += 2;
       if (verdict == "SLOW" || verdict == "stat") strength_[k] -= 2;
     }
-    const double whole = std::floor(speed);
-    const int minutes = static_cast<int>(std::floor((speed - whole) * 60.0 + 0.5));
+    // Rounded to whole minutes before the split, so 0.9999 degrees a day reads "1d 00m".
+    const long total_minutes = static_cast<long>(std::floor(speed * 60.0 + 0.5));
     return std::string(verdict) + " " + positions_.retro_flags[k - 1] + Blanks(k == kMoon ? 3 : 4) +
-           FormatPicture(whole, "0") + "d " + FormatPicture(minutes, "00") + "m" + Blanks(9);
+           std::to_string(total_minutes / 60) + "d " + FormatPicture(total_minutes % 60, "00") + "m" + Blanks(9);
   }
 
   // A planet up to 180 degrees behind the Sun in the zodiac rises before it (oriental); one
@@ -559,7 +559,7 @@ class HoraryBasicsWriter {
 
   void WriteHouseOfJoy() {
     ListLine line("House of Joy - ");
-    const bool five_degree_rule = Option(option::kPlanetFiveDegreeRule) == 1.0f;
+    const bool five_degree_rule = Option(option::kPlanetFiveDegreeRule) != 0.0f;
     for (const JoyHouse& joy : kJoyHouses) {
       if (!Has(joy.planet)) continue;
       double low = positions_.Cusp(joy.house);
