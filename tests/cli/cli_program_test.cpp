@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <string>
 
+#include "support/temp_folder.h"
+
 namespace {
 
 struct Outcome {
@@ -22,7 +24,8 @@ Outcome RunCli(const std::string& arguments) {
   const std::filesystem::path program = std::filesystem::path(QUORVANE_PROGRAM_DIR) / "quorvane-cli";
   const std::filesystem::path error_file =
       std::filesystem::temp_directory_path() / ("quorvane_cli_test_" + std::to_string(::getpid()) + ".err");
-  const std::string command = program.string() + " " + arguments + " 2>" + error_file.string();
+  // A fixed locale: the date order of the outputs follows the locale's short date.
+  const std::string command = "LC_ALL=C.UTF-8 " + program.string() + " " + arguments + " 2>" + error_file.string();
   Outcome outcome;
   FILE* pipe = ::popen(command.c_str(), "r");
   if (!pipe) return outcome;
@@ -114,7 +117,8 @@ TEST(QuorvaneCli, ScanPrintsTheCsvFileOrWritesIt) {
     ++lines;
   EXPECT_EQ(lines, 368);
 
-  const std::filesystem::path file = std::filesystem::temp_directory_path() / "quorvane_cli_scan.csv";
+  const quorvane::testing_support::TempFolder folder;
+  const std::filesystem::path file = folder / "scan.csv";
   const Outcome written = RunCli("scan --span 18-24 --no-angles --out " + file.string() + moment);
   ASSERT_EQ(written.exit_code, 0) << written.err;
   EXPECT_TRUE(written.out.empty());
@@ -123,7 +127,6 @@ TEST(QuorvaneCli, ScanPrintsTheCsvFileOrWritesIt) {
   std::string text(quarter.out.size() + 10, '\0');
   text.resize(std::fread(text.data(), 1, text.size(), in));
   std::fclose(in);
-  std::filesystem::remove(file);
   EXPECT_EQ(text, quarter.out) << "the file holds exactly what standard output shows";
 
   EXPECT_EQ(RunCli("scan --span 6-18" + moment).exit_code, 2);

@@ -1,4 +1,5 @@
 #include "report/saved_report.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -57,8 +58,7 @@ TEST(ProposedReportFileName, TakesTheTitlesFirstWordOrEightCharacters) {
 }
 
 TEST(WriteFileReplacing, ReplacesTheFileWhole) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "quorvane_saved_report_test";
-  std::filesystem::create_directories(folder);
+  const testing_support::TempFolder folder;
   const std::filesystem::path file = folder / "REPORT.DOC";
   std::string error;
   ASSERT_TRUE(WriteFileReplacing(file, "old text that is longer", error)) << error;
@@ -68,7 +68,6 @@ TEST(WriteFileReplacing, ReplacesTheFileWhole) {
   text << in.rdbuf();
   EXPECT_EQ(text.str(), "new");
   EXPECT_FALSE(std::filesystem::exists(folder / "REPORT.DOC.part"));
-  std::filesystem::remove_all(folder);
 }
 
 TEST(WriteFileReplacing, AFolderThatDoesNotExistIsAnError) {
@@ -80,7 +79,8 @@ TEST(WriteFileReplacing, AFolderThatDoesNotExistIsAnError) {
 TEST(SaveReportBuffer, WritesTheBufferOrSaysWhyNot) {
   RecordingNotifier notifier;
   ReportLines lines(notifier);
-  const std::filesystem::path file = std::filesystem::temp_directory_path() / "QUORVANE_SAVE_TEST.DOC";
+  const testing_support::TempFolder folder;
+  const std::filesystem::path file = folder / "QUORVANE_SAVE_TEST.DOC";
   EXPECT_FALSE(SaveReportBuffer(lines, file, 61.0f, notifier));
   ASSERT_EQ(notifier.notices.size(), 1u);
   EXPECT_EQ(notifier.notices[0], (core::PlainInformationNotice("No data to write to file.")));
@@ -94,7 +94,6 @@ TEST(SaveReportBuffer, WritesTheBufferOrSaysWhyNot) {
   std::ostringstream text;
   text << in.rdbuf();
   EXPECT_EQ(text.str(), "first\r\nsecond\r\n\r\n\f\r\n");
-  std::filesystem::remove(file);
 
   notifier.notices.clear();
   EXPECT_FALSE(SaveReportBuffer(lines, "/nonexistent/folder/REPORT.DOC", 61.0f, notifier));

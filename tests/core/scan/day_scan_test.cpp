@@ -9,6 +9,7 @@
 
 #include "analysis/cosmodynes/cosmodynes.h"
 #include "engine/moment_steps.h"
+#include "support/temp_folder.h"
 
 namespace quorvane::core {
 namespace {
@@ -233,31 +234,27 @@ TEST(ScanValueText, WritesAtMostTwoDecimals) {
 }
 
 TEST(WriteDayScanFile, CreatesTheAnglesFolder) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "quorvane_scan_test";
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
+  const testing_support::TempFolder folder;
   DayScan scan;
   scan.date_text = "1/2/2026";
   scan.values = {1.5f, 2.0f};
   RecordingNotifier notifier;
-  ASSERT_TRUE(WriteDayScanFile(folder, scan, notifier));
+  ASSERT_TRUE(WriteDayScanFile(folder.path(), scan, notifier));
   std::ifstream in(folder / "angles" / "temp.csv", std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
   EXPECT_EQ(text.str(), "Election\r\n1/2/2026\r\n12\r\n0\r\n0\r\n1440\r\n1\r\n1.5\r\n2\r\n");
   EXPECT_TRUE(notifier.notices.empty());
-  std::filesystem::remove_all(folder);
 }
 
 TEST(WriteDayScanFile, AFolderThatCannotBeMadeIsReported) {
-  const std::filesystem::path file = std::filesystem::temp_directory_path() / "quorvane_scan_test_file";
-  { std::ofstream(file) << "in the way"; }
+  const testing_support::TempFolder folder;
+  const std::filesystem::path file = folder.Write("in_the_way", "in the way");
   RecordingNotifier notifier;
   EXPECT_FALSE(WriteDayScanFile(file, DayScan{}, notifier)) << "the program folder is a file";
   ASSERT_EQ(notifier.notices.size(), 1u);
   EXPECT_EQ(notifier.notices[0].title, "Warning!");
   EXPECT_NE(notifier.notices[0].text.find("temp.csv"), std::string::npos);
-  std::filesystem::remove(file);
 }
 
 TEST(ScanSpanTimes, NoonToSix) {

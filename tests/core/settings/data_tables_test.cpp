@@ -11,6 +11,7 @@
 
 #include "almuten_generator.h"
 #include "base/body.h"
+#include "support/temp_folder.h"
 
 namespace quorvane::core {
 namespace {
@@ -33,24 +34,14 @@ void WriteFile(const fs::path& path, const std::string& text) {
 }
 
 // A program folder of its own per test, seeded with the shipped tables.
-class TempFolder {
+class SeededFolder : public testing_support::TempFolder {
  public:
-  TempFolder() {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    path_ = fs::temp_directory_path() /
-            ("quorvane_tables_" + std::string(test->name()) + "_" + std::to_string(::getpid()));
-    fs::remove_all(path_);
-    fs::create_directories(path_);
+  SeededFolder() {
     for (std::string_view name : {kHcDataFile, kRadiusDataFile, kAlmutenDay1File, kAlmutenDay2File,
                                   kAlmutenNight1File, kAlmutenNight2File}) {
-      fs::copy_file(kShippedData / std::string(name), path_ / std::string(name));
+      fs::copy_file(kShippedData / std::string(name), *this / name);
     }
   }
-  ~TempFolder() { fs::remove_all(path_); }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
 };
 
 std::string Repeated(const std::string& item, int count) {
@@ -152,11 +143,9 @@ TEST(LoadDataTables, ShippedFilesLoadWithoutMessages) {
 }
 
 TEST(LoadDataTables, EmptyFolderNamesEveryFileOnce) {
-  const fs::path folder = fs::temp_directory_path() / ("quorvane_tables_empty_" + std::to_string(::getpid()));
-  fs::create_directories(folder);
+  const testing_support::TempFolder empty;
   DataTables tables;
-  const Notices notices = LoadDataTables({folder, folder}, tables).notices;
-  fs::remove_all(folder);
+  const Notices notices = LoadDataTables({empty.path(), empty.path()}, tables).notices;
   const std::vector<std::string> names = {"HCDATA.DAT",  "RADIUS.DAT",  "ALMUTD1.DAT",
                                           "ALMUTD2.DAT", "ALMUTN1.DAT", "ALMUTN2.DAT"};
   ASSERT_EQ(notices.size(), names.size());
@@ -184,7 +173,7 @@ class DamagedFileTest : public ::testing::TestWithParam<DamagedFileCase> {};
 
 TEST_P(DamagedFileTest, OneWarningNamingTheFile) {
   const DamagedFileCase& c = GetParam();
-  TempFolder folder;
+  SeededFolder folder;
   WriteFile(folder.path() / std::string(c.file), c.text);
   DataTables tables;
   const Notices notices = LoadDataTables({folder.path(), folder.path()}, tables).notices;
@@ -211,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<DamagedFileCase>& info) { return std::string(info.param.name); });
 
 TEST(LoadDataTables, LongerFileStopsAtTheTableEnd) {
-  TempFolder folder;
+  SeededFolder folder;
   WriteFile(folder.path() / "HCDATA.DAT", Repeated("7", 400));
   WriteFile(folder.path() / "ALMUTD1.DAT", Repeated("5", 361) + "not,read,99\n");
   DataTables tables;
@@ -222,7 +211,7 @@ TEST(LoadDataTables, LongerFileStopsAtTheTableEnd) {
 }
 
 TEST(LoadDataTables, AlmutenTableOf360EntriesIsEnough) {
-  TempFolder folder;
+  SeededFolder folder;
   WriteFile(folder.path() / "ALMUTN1.DAT", Repeated("10", 360));
   DataTables tables;
   EXPECT_TRUE(LoadDataTables({folder.path(), folder.path()}, tables).notices.empty());
