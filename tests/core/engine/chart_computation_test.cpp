@@ -8,6 +8,7 @@
 
 #include "engine/angles.h"
 #include "engine/house_placement.h"
+#include "engine/own_astronomy.h"
 
 namespace quorvane::core {
 namespace {
@@ -129,24 +130,25 @@ TEST_F(ChartComputationTest, BodiesCarryTheLibrarysValuesForTheirUniversalTime) 
   }
 }
 
-TEST_F(ChartComputationTest, OwnCuspsAgreeWithTheLibrarysForEveryHouseSystem) {
+// How close the program's own cusps come to the library's is the own astronomy's table; here
+// the chart must carry the own cusps of its system unchanged.
+TEST_F(ChartComputationTest, TheChartCarriesTheOwnCuspsOfItsHouseSystem) {
+  const ChartInput input = SpreadMoments(1).front();
   for (int system_number = 1; system_number <= 8; ++system_number) {
     const auto system = static_cast<HouseSystem>(system_number);
-    double worst = 0.0;
-    for (const ChartInput& input : SpreadMoments(25)) {
-      const auto chart = Compute(input, ChartSettings{system});
-      ASSERT_TRUE(chart.has_value());
-      const NaturalCusps own = NaturalFromDisplay(chart->positions.house_cusps);
-      for (int house = 1; house <= 12; ++house) {
-        const double difference = ArcDifference(own[house], chart->library_cusps[house]);
-        worst = std::max(worst, difference);
-        EXPECT_LE(difference, 0.03) << HouseSystemName(system) << " house " << house << " at "
-                                    << input.lat_deg << (input.is_south ? "s" : "n") << input.lat_min << " "
-                                    << input.year << "-" << input.month << "-" << input.day << ": own "
-                                    << own[house] << ", library " << chart->library_cusps[house];
-      }
-    }
-    RecordProperty(std::string(HouseSystemName(system)) + "_worst", std::to_string(worst));
+    const auto chart = Compute(input, ChartSettings{system});
+    ASSERT_TRUE(chart.has_value());
+    OwnAstronomyInput own;
+    own.year = input.year;
+    own.month = input.month;
+    own.day = input.day;
+    own.clock_hours = (input.hour % 12) + input.minute / 60.0;
+    own.is_pm = input.is_pm;
+    own.time_zone = input.time_zone;
+    own.east_longitude = (input.long_deg + input.long_min / 60.0) * (input.is_west ? -1.0 : 1.0);
+    own.latitude = (input.lat_deg + input.lat_min / 60.0) * (input.is_south ? -1.0 : 1.0);
+    own.house_system = system;
+    EXPECT_EQ(chart->positions.house_cusps, ComputeOwnAstronomy(own).cusps) << HouseSystemName(system);
   }
 }
 
