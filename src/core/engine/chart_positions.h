@@ -7,12 +7,30 @@
 
 namespace quorvane::core {
 
-// Twelve house cusps in display order: index 1 = 10th house (MC), 2 = 11th, 3 = 12th,
-// 4 = 1st (Ascendant), 5 = 2nd, ... 12 = 9th. Index 0 is unused.
-using DisplayCusps = std::array<double, 13>;
+// Twelve house cusps (degrees) indexed 1..12 in one of two orders; index 0 is unused. The order is
+// part of the type, so code that mixes the two orders does not compile.
+template <typename Order>
+class Cusps {
+ public:
+  Cusps() = default;
+  explicit Cusps(const std::array<double, 13>& values) : values_(values) {}
 
-// Twelve cusps in house order: index 1 = 1st house (Ascendant) .. 12 = 12th. Index 0 unused.
-using NaturalCusps = std::array<double, 13>;
+  double& operator[](std::size_t index) { return values_[index]; }
+  double operator[](std::size_t index) const { return values_[index]; }
+  friend bool operator==(const Cusps&, const Cusps&) = default;
+
+ private:
+  std::array<double, 13> values_{};
+};
+
+// Display order: index 1 = 10th house (MC), 2 = 11th, 3 = 12th, 4 = 1st (Ascendant), 5 = 2nd,
+// ... 12 = 9th.
+struct DisplayOrder;
+using DisplayCusps = Cusps<DisplayOrder>;
+
+// House order: index 1 = 1st house (Ascendant) .. 12 = 12th.
+struct HouseOrder;
+using NaturalCusps = Cusps<HouseOrder>;
 
 // Display index (1 = 10th house) to house number and back.
 constexpr int HouseAtDisplayIndex(int display_index) { return (display_index + 8) % 12 + 1; }

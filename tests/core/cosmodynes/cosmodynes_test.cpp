@@ -584,7 +584,8 @@ TEST(CosmodynesReport, BodyOutsideEveryHouseIsReported) {
 TEST(CosmodynesReport, ReadsTheNormalChartWhateverTheDisplay) {
   Chart chart = GoldenChart();
   chart.display.mode = DisplayMode::kDeclination;
-  chart.display.house_cusps = DisplayFromNatural({0, 0, 30, 60, 90, 120, 150, 180, 210, 240, 270, 300, 330});
+  chart.display.house_cusps = DisplayFromNatural(
+      NaturalCusps(std::array<double, 13>{0, 0, 30, 60, 90, 120, 150, 180, 210, 240, 270, 300, 330}));
   chart.display.house_of_body.fill(0);
   for (double& longitude : chart.display.longitude) longitude = 200.0;
   for (bool with_angles : {false, true}) {

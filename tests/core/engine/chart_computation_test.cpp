@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <type_traits>
 
 #include "engine/angles.h"
 #include "engine/house_placement.h"
@@ -511,6 +512,20 @@ TEST(ElectionDataProblems, RejectsWhatCannotBeCharted) {
   const auto problems = ElectionDataProblems(high, HouseSystem::kPlacidus);
   ASSERT_EQ(problems.size(), 1u);
   EXPECT_EQ(problems[0].text, kHighLatitudeMessage);
+}
+
+// The two cusp orders are told apart by the compiler.
+static_assert(!std::is_convertible_v<DisplayCusps, NaturalCusps>);
+static_assert(!std::is_convertible_v<NaturalCusps, DisplayCusps>);
+static_assert(!std::is_assignable_v<DisplayCusps&, NaturalCusps>);
+
+TEST(CuspOrders, DisplayAndHouseOrderConvertBothWays) {
+  NaturalCusps natural;
+  for (int house = 1; house <= 12; ++house) natural[house] = house * 10.0;
+  const DisplayCusps display = DisplayFromNatural(natural);
+  EXPECT_EQ(display[1], 100.0) << "display order starts at the 10th house";
+  EXPECT_EQ(display[4], 10.0) << "the Ascendant is fourth";
+  EXPECT_EQ(NaturalFromDisplay(display), natural);
 }
 
 TEST(PlaceBodiesInHouses, ABodyOnACuspBelongsToTheHouseItBegins) {
