@@ -12,10 +12,6 @@ namespace {
 constexpr double kJulianDay1900 = 2415020.0;
 constexpr double kDaysPerCentury = 36525.0;
 
-// The Julian day number of 1582 October 15 as the Julian calendar counts it: from here on the
-// Gregorian calendar applies.
-constexpr long kFirstGregorianJulianCount = 2299171;
-
 // Stands in for an angle of exactly zero so that no tangent or quotient degenerates.
 constexpr double kSmallestAngle = 1.74533e-9;
 
@@ -232,10 +228,7 @@ long JulianDayNumber(int year, int month, int day) {
   const long a = (14 - month) / 12;
   const long y = static_cast<long>(year) + 4800 - a;
   const long m = month + 12 * a - 3;
-  const long common = day + (153 * m + 2) / 5 + 365 * y + FloorDivide(y, 4);
-  const long julian = common - 32083;
-  if (julian < kFirstGregorianJulianCount) return julian;
-  return common - FloorDivide(y, 100) + FloorDivide(y, 400) - 32045;
+  return day + (153 * m + 2) / 5 + 365 * y + FloorDivide(y, 4) - FloorDivide(y, 100) + FloorDivide(y, 400) - 32045;
 }
 
 double OwnMidheaven(double armc, double obliquity) { return Midheaven(MakeSphere(armc, obliquity, 0.0)); }

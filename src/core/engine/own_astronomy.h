@@ -31,8 +31,8 @@ struct OwnAstronomy {
 
 OwnAstronomy ComputeOwnAstronomy(const OwnAstronomyInput& input);
 
-// Julian day number at noon of a calendar date: Gregorian from 15 October 1582 on, Julian
-// before.
+// Julian day number at noon of a date of the Gregorian calendar, also before 1582 (proleptic),
+// as the chart's ephemeris calls read every date.
 long JulianDayNumber(int year, int month, int day);
 
 // Midheaven and Ascendant (degrees) from the right ascension of the meridian (degrees), the

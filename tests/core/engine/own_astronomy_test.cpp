@@ -167,17 +167,20 @@ TEST(OwnAstronomy, JulianDayArmcAndAnglesAgreeWithTheLibrary) {
 }
 
 TEST(JulianDayNumber, KnownDates) {
-  // Values as swe_julday gives them at noon.
+  // Values as swe_julday gives them at noon in the Gregorian calendar, which the chart uses for
+  // every date: before 1582 too, so that the own cusps and the planets belong to the same day.
   struct Case {
     int year, month, day;
     long expected;
   };
   for (const Case c : {Case{2000, 1, 1, 2451545}, Case{1900, 1, 1, 2415021}, Case{1582, 10, 15, 2299161},
-                       Case{1582, 10, 4, 2299160},  // the last day of the Julian calendar
-                       Case{1600, 2, 29, 2305507},  // Gregorian leap day of a century divisible by 400
-                       Case{1700, 3, 1, 2342032}, Case{1000, 2, 29, 2086367},  // Julian leap day in 1000
-                       Case{2099, 12, 31, 2488069}, Case{-4712, 1, 1, 0}, Case{-5001, 3, 1, -105498}}) {
+                       Case{1582, 10, 4, 2299150},  // ten days before, not the day before
+                       Case{1600, 2, 29, 2305507},  // leap day of a century divisible by 400
+                       Case{1700, 3, 1, 2342032}, Case{1000, 3, 1, 2086362},
+                       Case{2099, 12, 31, 2488069}, Case{-4712, 1, 1, 38}, Case{-5001, 3, 1, -105458}}) {
     EXPECT_EQ(JulianDayNumber(c.year, c.month, c.day), c.expected)
+        << c.year << "-" << c.month << "-" << c.day;
+    EXPECT_EQ(swe_julday(c.year, c.month, c.day, 12.0, SE_GREG_CAL), static_cast<double>(c.expected))
         << c.year << "-" << c.month << "-" << c.day;
   }
 }
