@@ -14,7 +14,8 @@ using core::ChartInput;
 bool TakesValue(const std::string& option) {
   return option == "--date" || option == "--time" || option == "--zone" || option == "--lon" ||
          option == "--lat" || option == "--house" || option == "--mode" || option == "--event" ||
-         option == "--home" || option == "--span" || option == "--out";
+         option == "--home" || option == "--span" || option == "--out" || option == "--size" ||
+         option == "--style";
 }
 
 void Store(CommandLine& line, const std::string& option, const std::string& value) {
@@ -41,6 +42,10 @@ void Store(CommandLine& line, const std::string& option, const std::string& valu
     line.span = value;
   else if (option == "--out")
     line.out = value;
+  else if (option == "--size")
+    line.size = value;
+  else if (option == "--style")
+    line.style = value;
 }
 
 int ToInt(const std::string& digits) {

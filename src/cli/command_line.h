@@ -30,7 +30,7 @@ struct MomentArguments {
 };
 
 struct CommandLine {
-  std::string command;                   // chart, report, scan, help
+  std::string command;                   // chart, report, scan, wheel, help
   std::vector<std::string> positionals;  // after the command, such as the report name
   MomentArguments moment;
   bool json = false;
@@ -38,6 +38,8 @@ struct CommandLine {
   std::optional<std::string> span;  // scan: all, 0-6, 6-12, 12-18, 18-24
   bool no_angles = false;
   std::optional<std::filesystem::path> out;
+  std::optional<std::string> size;   // wheel: picture side in pixels
+  std::optional<std::string> style;  // wheel: american, european
 };
 
 // Splits the arguments (without the program name). Throws UsageError.

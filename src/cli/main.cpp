@@ -12,6 +12,7 @@
 #include "cli/command_line.h"
 #include "cli/program_folder.h"
 #include "cli/regional_format.h"
+#include "cli/wheel_command.h"
 #include "engine/body_names.h"
 #include "engine/chart_computation.h"
 #include "engine/clock.h"
@@ -41,6 +42,9 @@ constexpr const char* kUsage =
     "                                   magi or magi-cosmodynes\n"
     "  scan [moment] [--span SPAN] [--no-angles] [--out FILE]\n"
     "                                   the day scan's CSV file (SPAN: all, 0-6, 6-12, 12-18, 18-24)\n"
+    "  wheel [moment] --out FILE [--size PIXELS] [--style american|european]\n"
+    "                                   the chart wheel as a PNG, SVG or PDF file (by FILE's\n"
+    "                                   extension), PIXELS wide and high (default 1000)\n"
     "  help                             this text\n"
     "\n"
     "moment (without --date and --time: the present moment at the home place):\n"
@@ -176,6 +180,15 @@ int RunScan(const CommandLine& line, const char* executable) {
   return 0;
 }
 
+int RunWheel(const CommandLine& line, const char* executable) {
+  const WheelCommandOptions options = ParseWheelCommandOptions(line);
+  Session session(line, executable);
+  const auto chart = session.ComputeChart();
+  if (!chart) return kExitUsage;
+  return RunWheelCommand(*chart, options, session.files().folder, session.files().options,
+                         session.files().asteroids, session.notifier());
+}
+
 int Run(const std::vector<std::string>& arguments, const char* executable) {
   const CommandLine line = ParseCommandLine(arguments);
   if (line.command == "help") {
@@ -185,6 +198,7 @@ int Run(const std::vector<std::string>& arguments, const char* executable) {
   if (line.command == "chart") return RunChart(line, executable);
   if (line.command == "report") return RunReport(line, executable);
   if (line.command == "scan") return RunScan(line, executable);
+  if (line.command == "wheel") return RunWheel(line, executable);
   throw UsageError("unknown command " + line.command + " (try quorvane-cli help)");
 }
 
