@@ -34,7 +34,7 @@ inline constexpr double kAspectLineFraction = 0.96;
 inline constexpr double kGlyphGap = 2.5;
 inline constexpr double kLabelGap = 3.0;
 inline constexpr double kItemGap = 1.5;
-inline constexpr double kBoxClearance = 0.75;
+inline constexpr double kBoxClearance = 1.5;
 
 // Space kept free along the edges of the drawing surface.
 inline constexpr double kSurfaceMargin = 4.0;

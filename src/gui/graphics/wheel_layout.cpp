@@ -31,9 +31,8 @@ constexpr double kTextGlyphFactor = 0.75;
 // How finely and how far the needed separation of two columns is searched, degrees.
 constexpr double kSeparationStep = 0.25;
 constexpr double kLargestSeparation = 90.0;
-// Rounds of widening the separation of columns that still touch after spreading.
+// Rounds of separating columns that still touch after spreading.
 constexpr int kOverlapRounds = 12;
-constexpr double kOverlapWidening = 0.5;
 
 // Where an aspect glyph may sit along its line, tried in this order.
 constexpr double kAspectGlyphPlaces[] = {0.5, 0.42, 0.58, 0.34, 0.66, 0.26, 0.74, 0.18, 0.82};
@@ -80,28 +79,28 @@ WheelText MakeText(WheelTextKind kind, const QString& text, const TextStyle& sty
   return item;
 }
 
-// How far apart two boxes centred on one ray at `angle` must stand so they do not touch.
-double RadialSeparation(const QSizeF& a, const QSizeF& b, double angle) {
-  const double c = std::fabs(std::cos(Radians(angle)));
-  const double s = std::fabs(std::sin(Radians(angle)));
-  const double infinity = std::numeric_limits<double>::infinity();
-  const double across = c > 1e-9 ? (a.width() + b.width()) / 2.0 / c : infinity;
-  const double along = s > 1e-9 ? (a.height() + b.height()) / 2.0 / s : infinity;
-  return std::min(across, along) + kItemGap;
+// Texts of a column are stacked across (left or right) where the column's ray runs within
+// 45 degrees of the horizontal, up or down elsewhere, so that the texts of neighbouring
+// columns line up in rows or in columns rather than along slanting rays.
+bool StacksAcross(double angle) {
+  return std::fabs(std::cos(Radians(angle))) >= std::fabs(std::sin(Radians(angle)));
 }
 
-// True when texts stacked along the ray at `angle` (outward or inward) would read backwards:
-// right to left where the ray runs within 30 degrees of the horizontal, bottom to top
-// elsewhere (a slanting stack is read downwards, like a list).
-bool StackReadsBackwards(double angle, bool outward) {
+// The unit step (wheel units, y upwards) from one text of a column to the next.
+QPointF StackDirection(double angle, bool outward) {
   const double sign = outward ? 1.0 : -1.0;
-  const double dx = sign * std::cos(Radians(angle));
-  const double dy = sign * std::sin(Radians(angle));
-  return std::fabs(dy) <= 0.5 ? dx < 0.0 : dy > 0.0;
+  if (StacksAcross(angle)) return QPointF(std::cos(Radians(angle)) >= 0.0 ? sign : -sign, 0.0);
+  return QPointF(0.0, std::sin(Radians(angle)) >= 0.0 ? sign : -sign);
 }
 
-// A stack of texts along one ray: a body's glyph with its position inward from the ring, a
-// cusp label outward from it, or a single ring glyph.
+// True when a stack would read backwards: right to left, or bottom to top.
+bool StackReadsBackwards(double angle, bool outward) {
+  const QPointF direction = StackDirection(angle, outward);
+  return direction.x() < 0.0 || direction.y() > 0.0;
+}
+
+// A stack of texts starting on one ray: a body's glyph with its position inward from the
+// ring, a cusp label outward from it, or a single ring glyph.
 struct Column {
   std::vector<WheelText> items;
   // The radius of the first item's centre when the column stands at an angle.
@@ -116,14 +115,17 @@ struct Column {
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
     if (reading_from < order.size() && StackReadsBackwards(angle, outward))
       std::reverse(order.begin() + static_cast<std::ptrdiff_t>(reading_from), order.end());
-    double radius = first_radius(*this, angle);
+    const QPointF direction = StackDirection(angle, outward);
+    QPointF centre = Polar(first_radius(*this, angle), angle);
     for (std::size_t k = 0; k < order.size(); ++k) {
       WheelText& item = items[order[k]];
       if (k > 0) {
-        const double step = RadialSeparation(items[order[k - 1]].box, item.box, angle);
-        radius += outward ? step : -step;
+        const QSizeF& before = items[order[k - 1]].box;
+        const double step = direction.x() != 0.0 ? (before.width() + item.box.width()) / 2.0
+                                                 : (before.height() + item.box.height()) / 2.0;
+        centre += direction * (step + kItemGap);
       }
-      item.centre = Polar(radius, angle);
+      item.centre = centre;
     }
   }
 
@@ -159,15 +161,29 @@ double ColumnSeparation(Column first, Column second, double middle) {
   return kLargestSeparation;
 }
 
+// How much further apart (degrees) two columns at `first_angle` and `second_angle` (counter-
+// clockwise of it) must move, each by half, so they no longer touch.
+double ExtraSeparation(Column first, Column second, double first_angle, double second_angle) {
+  for (double extra = kSeparationStep; extra < kLargestSeparation; extra += kSeparationStep) {
+    first.PlaceAt(first_angle - extra / 2.0);
+    second.PlaceAt(second_angle + extra / 2.0);
+    if (!first.Overlaps(second)) return extra;
+  }
+  return kLargestSeparation;
+}
+
 // Spreads columns that want to stand at `wanted` angles so that none touches another, and
-// leaves each placed at its angle. Returns the angles.
+// leaves each placed at its angle. Returns the angles. The separation two neighbours need is
+// first worked out with both standing about their middle; where columns stacked across meet
+// columns stacked up or down that is not always enough, and a pair that still touches gets
+// the separation it needs where it actually stands.
 std::vector<double> SpreadColumns(std::vector<Column>& columns, const std::vector<double>& wanted) {
-  std::vector<double> widening(columns.size(), 0.0);
+  std::vector<double> minimum(columns.size(), 0.0);  // to the next column counter-clockwise
   const NeededSeparation needed = [&](std::size_t first, std::size_t second, double first_angle,
                                       double second_angle) {
     const double gap = NormalizeDegrees(second_angle - first_angle);
     const double middle = first_angle + (gap > 180.0 ? 0.0 : gap / 2.0);
-    return ColumnSeparation(columns[first], columns[second], middle) + widening[first];
+    return std::max(ColumnSeparation(columns[first], columns[second], middle), minimum[first]);
   };
   std::vector<double> angles;
   for (int round = 0; round < kOverlapRounds; ++round) {
@@ -178,8 +194,12 @@ std::vector<double> SpreadColumns(std::vector<Column>& columns, const std::vecto
       for (std::size_t j = i + 1; j < columns.size(); ++j) {
         if (!columns[i].Overlaps(columns[j])) continue;
         touching = true;
-        widening[i] += kOverlapWidening;
-        widening[j] += kOverlapWidening;
+        const bool i_first = NormalizeDegrees(angles[j] - angles[i]) <= 180.0;
+        const std::size_t first = i_first ? i : j;
+        const std::size_t second = i_first ? j : i;
+        const double gap = NormalizeDegrees(angles[second] - angles[first]);
+        minimum[first] = std::max(minimum[first], gap + ExtraSeparation(columns[first], columns[second],
+                                                                        angles[first], angles[second]));
       }
     }
     if (!touching) break;
@@ -207,6 +227,12 @@ struct Context {
     return {
         GlyphFace::kText, CuspNumberSize(), colour, false,
         QSizeF(options.offsets.digit_width * kUnitsPerPoint, options.offsets.digit_height * kUnitsPerPoint)};
+  }
+  TextStyle RetrogradeStyle() const {
+    TextStyle style = DigitStyle(options.colours.drawing);
+    style.face = GlyphFace::kSymbol;
+    style.size = CuspNumberSize() * kRetrogradeFactor;
+    return style;
   }
   TextStyle SmallSignStyle(int sign) const {
     TextStyle style = DigitStyle(ElementColour(sign));
@@ -253,14 +279,11 @@ std::vector<WheelText> BodyPositionTexts(const Context& context, BodyId body) {
                              context.DigitStyle(context.options.colours.declination_labels),
                              context.metrics));
   } else {
-    // The retrograde mark stays next to the glyph; the reading follows.
+    // The retrograde mark stays next to the glyph; the reading follows it.
     if (context.display.retro_flags.size() >= static_cast<std::size_t>(body) &&
         context.display.retro_flags[static_cast<std::size_t>(body - 1)] == 'R') {
-      TextStyle retro = context.DigitStyle(drawing);
-      retro.face = GlyphFace::kSymbol;
-      retro.size = context.CuspNumberSize() * kRetrogradeFactor;
-      texts.push_back(
-          MakeText(WheelTextKind::kRetrograde, GlyphOf(GlyphId::kRetrograde).text, retro, context.metrics));
+      texts.push_back(MakeText(WheelTextKind::kRetrograde, GlyphOf(GlyphId::kRetrograde).text,
+                               context.RetrogradeStyle(), context.metrics));
     }
     const core::SplitPosition split = core::SplitLongitude(x);
     texts.push_back(MakeText(WheelTextKind::kBodyDegrees, QString::number(split.degree_in_sign),
@@ -274,13 +297,17 @@ std::vector<WheelText> BodyPositionTexts(const Context& context, BodyId body) {
   return texts;
 }
 
-// A body's glyph stands just inside the ring: the table's radius for a nominal glyph, moved
-// by how much further this glyph's box reaches along the ray.
+// A body's glyph stands on the radius the table gives a nominal glyph; a larger glyph moves
+// inward by as much as its box reaches further along the ray, so it never enters the ring.
+double GlyphCentreRadius(const WheelTables& tables, const QSizeF& box, double angle) {
+  const double beyond = RadialExtent(box.width(), box.height(), angle) -
+                        RadialExtent(kNominalGlyphWidth, kNominalGlyphHeight, angle);
+  return tables.GlyphRadius(angle) - std::max(0.0, beyond);
+}
+
 std::function<double(const Column&, double)> GlyphRadiusRule(const WheelTables& tables) {
   return [&tables](const Column& column, double angle) {
-    const QSizeF box = column.items.front().box;
-    return tables.GlyphRadius(angle) + RadialExtent(kNominalGlyphWidth, kNominalGlyphHeight, angle) -
-           RadialExtent(box.width(), box.height(), angle);
+    return GlyphCentreRadius(tables, column.items.front().box, angle);
   };
 }
 
@@ -541,43 +568,41 @@ CaptionBlock MakeCaption(const Context& context) {
 
 // --- The inner circle ------------------------------------------------------------------------------
 
-// The inner circle clears the deepest column a body could have with these fonts at any angle,
-// so it keeps its size from one chart to the next.
+// The inner circle clears the deepest column a body could have with these fonts at any angle
+// (the largest glyph, a retrograde mark, the widest numbers and sign), so it keeps its size
+// from one chart to the next.
 double InnerCircleRadius(const Context& context, const std::vector<Column>& columns) {
   double inner = kLargestInnerCircle + kLabelGap;
-  if (!columns.empty()) {
-    Column deepest = columns.front();
-    deepest.items.resize(1);
-    for (const Column& column : columns) {
-      const QSizeF box = column.items.front().box;
-      deepest.items.front().box = deepest.items.front().box.expandedTo(box);
+  if (columns.empty()) return std::clamp(inner - kLabelGap, kSmallestInnerCircle, kLargestInnerCircle);
+  Column deepest = columns.front();
+  deepest.items.resize(1);
+  for (const Column& column : columns) {
+    deepest.items.front().box = deepest.items.front().box.expandedTo(column.items.front().box);
+    inner = std::min(inner, column.InnerReach());
+  }
+  const TextStyle digits = context.DigitStyle(Qt::black);
+  if (context.Declination()) {
+    deepest.items.push_back(
+        MakeText(WheelTextKind::kDeclination, QStringLiteral("00.0"), digits, context.metrics));
+  } else {
+    deepest.items.push_back(MakeText(WheelTextKind::kRetrograde, GlyphOf(GlyphId::kRetrograde).text,
+                                     context.RetrogradeStyle(), context.metrics));
+    deepest.items.push_back(
+        MakeText(WheelTextKind::kBodyDegrees, QStringLiteral("00"), digits, context.metrics));
+    WheelText sign =
+        MakeText(WheelTextKind::kBodySign, SignText(1), context.SmallSignStyle(1), context.metrics);
+    for (int s = 2; s <= 12; ++s) {
+      sign.box = sign.box.expandedTo(
+          MakeText(WheelTextKind::kBodySign, SignText(s), context.SmallSignStyle(s), context.metrics).box);
     }
-    const TextStyle digits = context.DigitStyle(Qt::black);
-    if (context.Declination()) {
-      deepest.items.push_back(
-          MakeText(WheelTextKind::kDeclination, QStringLiteral("00.0"), digits, context.metrics));
-    } else {
-      deepest.items.push_back(
-          MakeText(WheelTextKind::kBodyDegrees, QStringLiteral("00"), digits, context.metrics));
-      WheelText sign =
-          MakeText(WheelTextKind::kBodySign, SignText(1), context.SmallSignStyle(1), context.metrics);
-      for (int s = 2; s <= 12; ++s)
-        sign.box = sign.box.expandedTo(
-            MakeText(WheelTextKind::kBodySign, SignText(s), context.SmallSignStyle(s), context.metrics).box);
-      deepest.items.push_back(sign);
-      deepest.items.push_back(
-          MakeText(WheelTextKind::kBodyMinutes, QStringLiteral("00"), digits, context.metrics));
-      TextStyle retro = digits;
-      retro.face = GlyphFace::kSymbol;
-      retro.size = context.CuspNumberSize() * kRetrogradeFactor;
-      deepest.items.push_back(
-          MakeText(WheelTextKind::kRetrograde, GlyphOf(GlyphId::kRetrograde).text, retro, context.metrics));
-    }
-    for (int angle = 0; angle < 360; angle += 5) {
-      deepest.PlaceAt(angle);
-      inner = std::min(inner, deepest.InnerReach());
-    }
-    for (const Column& column : columns) inner = std::min(inner, column.InnerReach());
+    deepest.items.push_back(sign);
+    deepest.items.push_back(
+        MakeText(WheelTextKind::kBodyMinutes, QStringLiteral("00"), digits, context.metrics));
+  }
+  deepest.reading_from = deepest.items.size();
+  for (int angle = 0; angle < 360; ++angle) {
+    deepest.PlaceAt(angle);
+    inner = std::min(inner, deepest.InnerReach());
   }
   return std::clamp(inner - kLabelGap, kSmallestInnerCircle, kLargestInnerCircle);
 }

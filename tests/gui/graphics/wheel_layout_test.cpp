@@ -246,13 +246,18 @@ class WheelLayoutTest : public QObject {
     QVERIFY2(astray.isEmpty(), qPrintable(astray.join(QLatin1String("; "))));
     QCOMPARE(layout.bodies.size(), DrawnBodies(scene.chart, scene.enabled).size());
 
-    // Each glyph's outer edge stands just inside the ring, as the radius table says.
+    // Each glyph stands on the radius table's circle, or further in by as much as it is larger
+    // than the table's glyph, so its outer edge never passes the table's.
     for (const WheelText& text : layout.texts) {
       if (text.kind != WheelTextKind::kBodyGlyph) continue;
-      const double reach =
-          Radius(text.centre) + RadialExtent(text.box.width(), text.box.height(), AngleOf(text.centre));
-      QVERIFY2(std::fabs(reach - (kInnerRingRadius - kGlyphGap)) <= kTableRounding,
+      const double angle = AngleOf(text.centre);
+      const double reach = Radius(text.centre) + RadialExtent(text.box.width(), text.box.height(), angle);
+      const double nominal_reach = kInnerRingRadius - kGlyphGap;
+      QVERIFY2(reach <= nominal_reach + kTableRounding,
                qPrintable(QStringLiteral("body %1 reaches %2").arg(text.body).arg(reach)));
+      const bool on_table_circle = std::fabs(Radius(text.centre) - scene.tables.GlyphRadius(angle)) < 1e-9;
+      QVERIFY2(on_table_circle || std::fabs(reach - nominal_reach) <= kTableRounding,
+               qPrintable(QStringLiteral("body %1 stands at %2").arg(text.body).arg(Radius(text.centre))));
     }
     // Each cusp label begins just outside the ring, as HCDATA.DAT says.
     std::map<int, double> label_start;
