@@ -123,7 +123,11 @@ DataTable LoadOne(const std::filesystem::path& program_folder, std::string_view 
   }
   if (!table.IsUsable()) {
     std::string message = table.problem;
-    if (IsAlmutenFile(file_name)) message += " Almutens cannot be given without it.";
+    if (IsAlmutenFile(file_name)) {
+      message += " Almutens cannot be given without it.";
+    } else {
+      message += " The chart wheel places its glyphs by its sector radii instead.";
+    }
     notifier.Notify(kWarningTitle, message);
   }
   return table;

@@ -82,22 +82,22 @@ WheelText MakeText(WheelTextKind kind, const QString& text, const TextStyle& sty
 // Texts of a column are stacked across (left or right) where the column's ray runs within
 // 45 degrees of the horizontal, up or down elsewhere, so that the texts of neighbouring
 // columns line up in rows or in columns rather than along slanting rays.
-bool StacksAcross(double angle) {
+enum class StackAxis { kByAngle, kAcross, kUpDown };
+
+bool StacksAcross(double angle, StackAxis axis) {
+  if (axis != StackAxis::kByAngle) return axis == StackAxis::kAcross;
   return std::fabs(std::cos(Radians(angle))) >= std::fabs(std::sin(Radians(angle)));
 }
 
 // The unit step (wheel units, y upwards) from one text of a column to the next.
-QPointF StackDirection(double angle, bool outward) {
+QPointF StackDirection(double angle, bool outward, StackAxis axis) {
   const double sign = outward ? 1.0 : -1.0;
-  if (StacksAcross(angle)) return QPointF(std::cos(Radians(angle)) >= 0.0 ? sign : -sign, 0.0);
+  if (StacksAcross(angle, axis)) return QPointF(std::cos(Radians(angle)) >= 0.0 ? sign : -sign, 0.0);
   return QPointF(0.0, std::sin(Radians(angle)) >= 0.0 ? sign : -sign);
 }
 
 // True when a stack would read backwards: right to left, or bottom to top.
-bool StackReadsBackwards(double angle, bool outward) {
-  const QPointF direction = StackDirection(angle, outward);
-  return direction.x() < 0.0 || direction.y() > 0.0;
-}
+bool StackReadsBackwards(const QPointF& direction) { return direction.x() < 0.0 || direction.y() > 0.0; }
 
 // A stack of texts starting on one ray: a body's glyph with its position inward from the
 // ring, a cusp label outward from it, or a single ring glyph.
@@ -109,13 +109,14 @@ struct Column {
   // Items from this one on are a reading (degrees, sign, minutes): they are stacked in the
   // order that reads left to right or top to bottom wherever the column stands.
   std::size_t reading_from = 0;
+  StackAxis axis = StackAxis::kByAngle;
 
   void PlaceAt(double angle) {
+    const QPointF direction = StackDirection(angle, outward, axis);
     std::vector<std::size_t> order(items.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    if (reading_from < order.size() && StackReadsBackwards(angle, outward))
+    if (reading_from < order.size() && StackReadsBackwards(direction))
       std::reverse(order.begin() + static_cast<std::ptrdiff_t>(reading_from), order.end());
-    const QPointF direction = StackDirection(angle, outward);
     QPointF centre = Polar(first_radius(*this, angle), angle);
     for (std::size_t k = 0; k < order.size(); ++k) {
       WheelText& item = items[order[k]];
@@ -172,12 +173,57 @@ double ExtraSeparation(Column first, Column second, double first_angle, double s
   return kLargestSeparation;
 }
 
+// Where a column stacked across stands next to one stacked up or down, their texts may cross
+// and then have to stand far apart. When two such neighbours touch where they want to stand,
+// the one nearer the diagonal takes the other's way of stacking if that frees them.
+void MatchNeighbouringAxes(std::vector<Column>& columns, const std::vector<double>& wanted) {
+  for (std::size_t i = 0; i < columns.size(); ++i)
+    columns[i].axis = StacksAcross(wanted[i], StackAxis::kByAngle) ? StackAxis::kAcross : StackAxis::kUpDown;
+  if (columns.size() < 2) return;
+  std::vector<std::size_t> order(columns.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return NormalizeDegrees(wanted[a]) < NormalizeDegrees(wanted[b]);
+  });
+  const auto off_diagonal = [&](std::size_t i) {
+    return std::fabs(std::fabs(std::cos(Radians(wanted[i]))) - std::fabs(std::sin(Radians(wanted[i]))));
+  };
+  const auto touching = [&](std::size_t a, std::size_t b) {
+    Column first = columns[a];
+    Column second = columns[b];
+    first.PlaceAt(wanted[a]);
+    second.PlaceAt(wanted[b]);
+    return first.Overlaps(second);
+  };
+  std::vector<bool> changed(columns.size(), false);
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    const std::size_t a = order[k];
+    const std::size_t b = order[(k + 1) % order.size()];
+    if (columns[a].axis == columns[b].axis || !touching(a, b)) continue;
+    const std::size_t yielding = off_diagonal(a) < off_diagonal(b) ? a : b;
+    const std::size_t keeping = yielding == a ? b : a;
+    if (changed[yielding]) continue;
+    // The yielding column's neighbour on its other side must stay free of it too.
+    const std::size_t n = order.size();
+    const std::size_t other = yielding == a ? order[(k + n - 1) % n] : order[(k + 2) % n];
+    const bool other_was_touching = other != keeping && touching(yielding, other);
+    const StackAxis before = columns[yielding].axis;
+    columns[yielding].axis = columns[keeping].axis;
+    if (touching(a, b) || (other != keeping && !other_was_touching && touching(yielding, other))) {
+      columns[yielding].axis = before;
+    } else {
+      changed[yielding] = true;
+    }
+  }
+}
+
 // Spreads columns that want to stand at `wanted` angles so that none touches another, and
 // leaves each placed at its angle. Returns the angles. The separation two neighbours need is
 // first worked out with both standing about their middle; where columns stacked across meet
 // columns stacked up or down that is not always enough, and a pair that still touches gets
 // the separation it needs where it actually stands.
 std::vector<double> SpreadColumns(std::vector<Column>& columns, const std::vector<double>& wanted) {
+  MatchNeighbouringAxes(columns, wanted);
   std::vector<double> minimum(columns.size(), 0.0);  // to the next column counter-clockwise
   const NeededSeparation needed = [&](std::size_t first, std::size_t second, double first_angle,
                                       double second_angle) {
@@ -601,8 +647,11 @@ double InnerCircleRadius(const Context& context, const std::vector<Column>& colu
   }
   deepest.reading_from = deepest.items.size();
   for (int angle = 0; angle < 360; ++angle) {
-    deepest.PlaceAt(angle);
-    inner = std::min(inner, deepest.InnerReach());
+    for (StackAxis axis : {StackAxis::kAcross, StackAxis::kUpDown}) {
+      deepest.axis = axis;
+      deepest.PlaceAt(angle);
+      inner = std::min(inner, deepest.InnerReach());
+    }
   }
   return std::clamp(inner - kLabelGap, kSmallestInnerCircle, kLargestInnerCircle);
 }
@@ -727,6 +776,7 @@ WheelLayout LayOutWheel(const WheelScene& scene, WheelSurface surface, const Tex
       const BodyPlacement& p = placements[i];
       AddLine(layout, WheelLineKind::kPositionMarker, kInnerRingRadius, kInnerRingRadius - 3.0, p.true_angle,
               options.colours.drawing, 0.8);
+      layout.lines.back().first = p.body;
       if (std::fabs(core::Separation(p.angle, p.true_angle)) > 0.5) {
         const QSizeF box = columns[i].items.front().box;
         WheelLine connector;

@@ -150,37 +150,45 @@ void PaintList(QPainter& painter, const ListMeasure& list, const QRectF& area, c
 
 }  // namespace
 
-void PaintFullPageWheel(QPainter& painter, const QRectF& page, const WheelScene& scene,
-                        const core::OrbTable* orbs) {
+FullPagePlan PlanFullPage(const QRectF& page, const WheelScene& scene, const core::OrbTable* orbs,
+                          const TextMetrics& metrics) {
   const WheelOptions options = ResolveWheelOptions(scene.options, WheelSurface::kPrinter);
   const double chart_scale = PrintedChartScale(scene.style);
-  const TextMetrics metrics;
   const bool landscape = page.width() > page.height();
   const double side = std::min(page.width(), page.height());
   const std::vector<PrintedAspect> aspects = options.print_aspects && orbs != nullptr
                                                  ? PrintedAspects(scene.chart, scene.enabled, *orbs)
                                                  : std::vector<PrintedAspect>{};
-
   const ListMeasure list = MeasureList(aspects, scene, options, metrics);
+  FullPagePlan plan;
+  plan.aspect_count = aspects.size();
   double square = side;
-  QRectF list_area;
-  double scale = square / (2.0 * chart_scale);
   for (double share = 1.0; share >= kSmallestWheelShare - 1e-9; share -= kWheelShareStep) {
     square = side * share;
-    scale = square / (2.0 * chart_scale);
-    const double gap = kListGap * scale;
-    list_area =
+    plan.scale = square / (2.0 * chart_scale);
+    const double gap = aspects.empty() ? 0.0 : kListGap * plan.scale;
+    plan.list_area =
         landscape
             ? QRectF(page.left() + square + gap, page.top(), page.width() - square - gap, page.height())
             : QRectF(page.left(), page.top() + square + gap, page.width(), page.height() - square - gap);
-    if (aspects.empty() || ListFits(list, list_area, scale)) break;
+    plan.list_fits = aspects.empty() || ListFits(list, plan.list_area, plan.scale);
+    if (plan.list_fits) break;
   }
-  const QRectF wheel = landscape
-                           ? QRectF(page.left(), page.top() + (page.height() - square) / 2.0, square, square)
-                           : QRectF(page.left() + (page.width() - square) / 2.0, page.top(), square, square);
-  DrawWheel(painter, wheel, scene, WheelSurface::kPrinter, chart_scale, metrics);
-  if (!aspects.empty())
-    PaintList(painter, list, list_area, page, scale, options.printed_aspect_offset * scale);
+  plan.wheel = landscape ? QRectF(page.left(), page.top() + (page.height() - square) / 2.0, square, square)
+                         : QRectF(page.left() + (page.width() - square) / 2.0, page.top(), square, square);
+  return plan;
+}
+
+void PaintFullPageWheel(QPainter& painter, const QRectF& page, const WheelScene& scene,
+                        const core::OrbTable* orbs) {
+  const TextMetrics metrics;
+  const FullPagePlan plan = PlanFullPage(page, scene, orbs, metrics);
+  DrawWheel(painter, plan.wheel, scene, WheelSurface::kPrinter, PrintedChartScale(scene.style), metrics);
+  if (plan.aspect_count == 0) return;
+  const WheelOptions options = ResolveWheelOptions(scene.options, WheelSurface::kPrinter);
+  const ListMeasure list =
+      MeasureList(PrintedAspects(scene.chart, scene.enabled, *orbs), scene, options, metrics);
+  PaintList(painter, list, plan.list_area, page, plan.scale, options.printed_aspect_offset * plan.scale);
 }
 
 QImage RenderWheelImage(const WheelScene& scene, const QSize& size, double pixel_ratio) {
