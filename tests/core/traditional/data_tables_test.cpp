@@ -11,6 +11,7 @@
 
 #include "almuten_generator.h"
 #include "engine/body.h"
+#include "support/table_folder.h"
 
 namespace quorvane::core {
 namespace {
@@ -33,30 +34,14 @@ void WriteFile(const fs::path& path, const std::string& text) {
 }
 
 // A program folder of its own per test, seeded with the shipped tables.
-class ProgramFolder {
+class ProgramFolder : public testing_support::ScratchTableFolder {
  public:
-  ProgramFolder() {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    path_ = fs::temp_directory_path() /
-            ("quorvane_tables_" + std::string(test->name()) + "_" + std::to_string(::getpid()));
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-    for (std::string_view name : {kHcDataFile, kRadiusDataFile, kAlmutenDay1File, kAlmutenDay2File,
-                                  kAlmutenNight1File, kAlmutenNight2File}) {
-      fs::copy_file(kShippedData / std::string(name), path_ / std::string(name));
-    }
-  }
-  ~ProgramFolder() { fs::remove_all(path_); }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
+  ProgramFolder()
+      : ScratchTableFolder(::testing::UnitTest::GetInstance()->current_test_info()->name(), kShippedData) {}
 };
 
 std::string Repeated(const std::string& item, int count) {
-  std::string text;
-  for (int i = 0; i < count; ++i) text += item + (i + 1 < count ? "," : "\n");
-  return text;
+  return testing_support::RepeatedItems(item, count);
 }
 
 // --- Reading the numbers ---------------------------------------------------------------------

@@ -1,8 +1,6 @@
 // The windows of the chart graphics, run headless: the enabled-planets rules and window, the
 // aspect window, the wheel widget and the printed wheel through QPrinter (to PDF).
 
-#include <unistd.h>
-
 #include <QCheckBox>
 #include <QFile>
 #include <QPrinter>
@@ -29,16 +27,6 @@ core::BodyNames NamesWithTwoAsteroids() {
   asteroids.Set(1, {433, "Eros"});
   asteroids.Set(3, {1, "Ceres Minor"});
   return core::BodyNames(asteroids);
-}
-
-QString TempPath(const QString& name) {
-  return QDir::temp().filePath(QStringLiteral("quorvane_%1_%2").arg(::getpid()).arg(name));
-}
-
-QByteArray ReadAll(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  return file.readAll();
 }
 
 }  // namespace
@@ -187,12 +175,13 @@ class GraphicsWindowsTest : public QObject {
       job.scene.options.Set(122, page.aspects ? 1 : 0);
       QPrinter printer(QPrinter::HighResolution);
       printer.setOutputFormat(QPrinter::PdfFormat);
-      const QString path = TempPath(QStringLiteral("wheel_%1.pdf").arg(QLatin1String(page.name)));
+      const QString path =
+          testing_support::TempPath(QStringLiteral("wheel_%1.pdf").arg(QLatin1String(page.name)));
       printer.setOutputFileName(path);
       core::RecordingNotifier notifier;
       QVERIFY(PrintWheel(printer, page.kind, job, notifier));
       QVERIFY(notifier.notices.empty());
-      const QByteArray pdf = ReadAll(path);
+      const QByteArray pdf = testing_support::ReadAll(path);
       QVERIFY(pdf.startsWith("%PDF"));
       QVERIFY2(pdf.size() > 5000, page.name);
       if (const QByteArray keep = qgetenv("QUORVANE_KEEP_PRINTS"); !keep.isEmpty())
@@ -209,12 +198,12 @@ class GraphicsWindowsTest : public QObject {
     job.orb_file = "/nonexistent/NATAL.ORB";
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    const QString path = TempPath(QStringLiteral("wheel_no_orbs.pdf"));
+    const QString path = testing_support::TempPath(QStringLiteral("wheel_no_orbs.pdf"));
     printer.setOutputFileName(path);
     core::RecordingNotifier notifier;
     QVERIFY(PrintWheel(printer, WheelPageKind::kFullPage, job, notifier));
     QCOMPARE(notifier.notices.size(), std::size_t{1});
-    QVERIFY(ReadAll(path).startsWith("%PDF"));
+    QVERIFY(testing_support::ReadAll(path).startsWith("%PDF"));
     QFile::remove(path);
   }
 };

@@ -2,8 +2,6 @@
 
 #include "graphics/wheel_page.h"
 
-#include <unistd.h>
-
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -21,16 +19,6 @@ using testing_support::PlantedChart;
 using testing_support::SceneOf;
 
 namespace {
-
-QString TempPath(const QString& name) {
-  return QDir::temp().filePath(QStringLiteral("quorvane_%1_%2").arg(::getpid()).arg(name));
-}
-
-QByteArray ReadAll(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  return file.readAll();
-}
 
 // The pages of a PDF as Qt writes them: one "/Type /Page" object each.
 int PageCount(const QByteArray& pdf) {
@@ -109,7 +97,8 @@ class WheelPageTest : public QObject {
       bool half;
     } pages[] = {{"full", false, false}, {"full_with_aspects", true, false}, {"half", false, true}};
     for (const auto& page : pages) {
-      const QString path = TempPath(QStringLiteral("page_%1.pdf").arg(QLatin1String(page.name)));
+      const QString path =
+          testing_support::TempPath(QStringLiteral("page_%1.pdf").arg(QLatin1String(page.name)));
       {
         QPdfWriter writer(path);
         writer.setResolution(300);
@@ -122,7 +111,7 @@ class WheelPageTest : public QObject {
           PaintFullPageWheel(painter, area, PrintedScene(page.aspects), &orbs);
         }
       }
-      const QByteArray pdf = ReadAll(path);
+      const QByteArray pdf = testing_support::ReadAll(path);
       QVERIFY(pdf.startsWith("%PDF"));
       QCOMPARE(PageCount(pdf), 1);
       Keep(path);
@@ -135,7 +124,7 @@ class WheelPageTest : public QObject {
     for (int i = 1; i <= 16; ++i) wide.Set(i, 10.0f);
     WheelScene scene = PrintedScene(true);
     scene.options.Set(69, 60);  // numbers, and so the list, far larger than the wheel's
-    const QString path = TempPath(QStringLiteral("page_overflow.pdf"));
+    const QString path = testing_support::TempPath(QStringLiteral("page_overflow.pdf"));
     {
       QPdfWriter writer(path);
       writer.setResolution(72);
@@ -144,7 +133,7 @@ class WheelPageTest : public QObject {
       QPainter painter(&writer);
       PaintFullPageWheel(painter, QRectF(0, 0, writer.width(), writer.height()), scene, &wide);
     }
-    QVERIFY(PageCount(ReadAll(path)) > 1);
+    QVERIFY(PageCount(testing_support::ReadAll(path)) > 1);
     Keep(path);
     QFile::remove(path);
   }
@@ -155,13 +144,13 @@ class WheelPageTest : public QObject {
     const WheelScene scene =
         SceneOf(PlantedChart().Build(), core::DisplayMode::kNormal, WheelStyle::kAmerican);
     QString error;
-    const QString png = TempPath(QStringLiteral("wheel.png"));
+    const QString png = testing_support::TempPath(QStringLiteral("wheel.png"));
     QVERIFY2(ExportWheel(png, 600, scene, error), qPrintable(error));
     QCOMPARE(QImage(png).size(), QSize(600, 600));
 
-    const QString svg = TempPath(QStringLiteral("wheel.SVG"));
+    const QString svg = testing_support::TempPath(QStringLiteral("wheel.SVG"));
     QVERIFY2(ExportWheel(svg, 600, scene, error), qPrintable(error));
-    const QByteArray drawing = ReadAll(svg);
+    const QByteArray drawing = testing_support::ReadAll(svg);
     QVERIFY(drawing.contains("<text"));
     QVERIFY(drawing.contains("Symbola"));
     QVERIFY(drawing.contains(GlyphOf(GlyphId::kSun).text.toUtf8()));  // the symbols stay text
@@ -186,9 +175,9 @@ class WheelPageTest : public QObject {
     }
     QVERIFY2(different < 600 * 600 / 50, qPrintable(QString::number(different)));
 
-    const QString pdf = TempPath(QStringLiteral("wheel.pdf"));
+    const QString pdf = testing_support::TempPath(QStringLiteral("wheel.pdf"));
     QVERIFY2(ExportWheel(pdf, 600, scene, error), qPrintable(error));
-    QVERIFY(ReadAll(pdf).startsWith("%PDF"));
+    QVERIFY(testing_support::ReadAll(pdf).startsWith("%PDF"));
     Keep(png);
     Keep(svg);
     Keep(pdf);
@@ -199,23 +188,23 @@ class WheelPageTest : public QObject {
     const WheelScene scene =
         SceneOf(PlantedChart().Build(), core::DisplayMode::kNormal, WheelStyle::kAmerican);
     QString error;
-    const QString gif = TempPath(QStringLiteral("wheel.gif"));
+    const QString gif = testing_support::TempPath(QStringLiteral("wheel.gif"));
     QVERIFY(!ExportWheel(gif, 600, scene, error));
     QVERIFY(error.contains(QLatin1String(".png, .svg or .pdf")));
     QVERIFY(!QFile::exists(gif));
-    QVERIFY(!ExportWheel(TempPath(QStringLiteral("wheel.png")), 50, scene, error));
+    QVERIFY(!ExportWheel(testing_support::TempPath(QStringLiteral("wheel.png")), 50, scene, error));
     QVERIFY(error.contains(QLatin1String("50")));
     QVERIFY(!ExportWheel(QStringLiteral("/nonexistent/folder/wheel.png"), 600, scene, error));
     QVERIFY(error.startsWith(QLatin1String("cannot write /nonexistent/folder/wheel.png")));
     // A file that exists is kept when the new one cannot be written.
-    const QString kept = TempPath(QStringLiteral("kept.png"));
+    const QString kept = testing_support::TempPath(QStringLiteral("kept.png"));
     {
       QFile file(kept);
       QVERIFY(file.open(QIODevice::WriteOnly));
       file.write("old");
     }
     QVERIFY(!ExportWheel(kept, 20000, scene, error));
-    QCOMPARE(ReadAll(kept), QByteArray("old"));
+    QCOMPARE(testing_support::ReadAll(kept), QByteArray("old"));
     QFile::remove(kept);
   }
 };

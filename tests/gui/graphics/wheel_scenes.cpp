@@ -1,5 +1,9 @@
 #include "wheel_scenes.h"
 
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
 #include <fstream>
 #include <sstream>
 
@@ -30,6 +34,16 @@ core::Chart WithHelioLongitudes(core::Chart chart, double helio_start) {
   for (core::BodyId b = 1; b <= core::kBodyCount; ++b)
     chart.positions.helio_longitude[b] = core::NormalizeDegrees(helio_start + 23.0 * b);
   return chart;
+}
+
+QString TempPath(const QString& name) {
+  return QDir::temp().filePath(QStringLiteral("quorvane_%1_%2").arg(::getpid()).arg(name));
+}
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll();
 }
 
 }  // namespace quorvane::testing_support

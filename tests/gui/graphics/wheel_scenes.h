@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QByteArray>
+#include <QString>
+
 #include "engine/chart.h"
 #include "graphics/wheel_scene.h"
 #include "settings/option_values.h"
@@ -17,5 +20,11 @@ gui::WheelScene SceneOf(core::Chart chart, core::DisplayMode mode, gui::WheelSty
 
 // A chart whose heliocentric longitudes are planted too: body b at `helio_start` + 23 b.
 core::Chart WithHelioLongitudes(core::Chart chart, double helio_start);
+
+// A file name in the temporary folder that no other test process uses.
+QString TempPath(const QString& name);
+
+// The whole content of a file; empty when it cannot be read.
+QByteArray ReadAll(const QString& path);
 
 }  // namespace quorvane::testing_support

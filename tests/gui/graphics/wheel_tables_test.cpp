@@ -3,8 +3,6 @@
 
 #include "graphics/wheel_tables.h"
 
-#include <unistd.h>
-
 #include <QtTest>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +11,7 @@
 #include "almuten_generator.h"
 #include "graphics/wheel_geometry.h"
 #include "settings/data_tables.h"
+#include "support/table_folder.h"
 
 using namespace quorvane;
 using namespace quorvane::gui;
@@ -30,31 +29,13 @@ std::string ReadFile(const fs::path& path) {
 }
 
 // A program folder of its own, seeded with the shipped tables.
-class ProgramFolder {
+class ProgramFolder : public testing_support::ScratchTableFolder {
  public:
-  explicit ProgramFolder(const char* name)
-      : path_(fs::temp_directory_path() /
-              ("quorvane_wheel_tables_" + std::string(name) + "_" + std::to_string(::getpid()))) {
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-    for (std::string_view file : {core::kHcDataFile, core::kRadiusDataFile, core::kAlmutenDay1File,
-                                  core::kAlmutenDay2File, core::kAlmutenNight1File, core::kAlmutenNight2File})
-      fs::copy_file(kShippedData / std::string(file), path_ / std::string(file));
-  }
-  ~ProgramFolder() { fs::remove_all(path_); }
-  const fs::path& path() const { return path_; }
-  void Write(std::string_view file, const std::string& text) const {
-    std::ofstream(path_ / std::string(file), std::ios::binary | std::ios::trunc) << text;
-  }
-
- private:
-  fs::path path_;
+  explicit ProgramFolder(const char* name) : ScratchTableFolder(std::string("wheel_") + name, kShippedData) {}
 };
 
 std::string Repeated(const std::string& item, int count) {
-  std::string text;
-  for (int i = 0; i < count; ++i) text += item + (i + 1 < count ? "," : "\n");
-  return text;
+  return testing_support::RepeatedItems(item, count);
 }
 
 }  // namespace
