@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <sstream>
 
 #include "settings/data_tables.h"
 
@@ -27,6 +28,13 @@ ScratchTableFolder::~ScratchTableFolder() {
 
 void ScratchTableFolder::Write(std::string_view file_name, const std::string& text) const {
   std::ofstream(path_ / std::string(file_name), std::ios::binary | std::ios::trunc) << text;
+}
+
+std::string ReadWholeFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
 }
 
 std::string RepeatedItems(const std::string& item, int count) {

@@ -24,6 +24,9 @@ class ScratchTableFolder {
   std::filesystem::path path_;
 };
 
+// The whole content of a file, bytes as they are; empty when it cannot be read.
+std::string ReadWholeFile(const std::filesystem::path& path);
+
 // `count` copies of `item` separated by commas and ended by a line break, as in a data table.
 std::string RepeatedItems(const std::string& item, int count);
 

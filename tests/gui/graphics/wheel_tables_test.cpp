@@ -21,12 +21,7 @@ namespace {
 
 const fs::path kShippedData = QUORVANE_SOURCE_DATA_DIR;
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+std::string ReadFile(const fs::path& path) { return testing_support::ReadWholeFile(path); }
 
 // A program folder of its own, seeded with the shipped tables.
 class ProgramFolder : public testing_support::ScratchTableFolder {
