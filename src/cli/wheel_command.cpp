@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <iostream>
+#include <optional>
 
 #include "engine/body_names.h"
 #include "engine/enabled_bodies.h"
@@ -62,7 +63,8 @@ int RunWheelCommand(const core::Chart& chart, const WheelCommandOptions& options
   char platform[] = "offscreen";
   char* arguments[] = {program, platform_option, platform, nullptr};
   int count = 3;
-  const QGuiApplication application(count, arguments);
+  std::optional<QGuiApplication> application;
+  if (QCoreApplication::instance() == nullptr) application.emplace(count, arguments);
 
   gui::WheelScene scene;
   scene.chart = chart;

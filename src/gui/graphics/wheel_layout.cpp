@@ -311,7 +311,6 @@ WheelText BodyGlyphText(const Context& context, BodyId body) {
   style.offset = QSizeF(context.options.offsets.glyph_width * kUnitsPerPoint,
                         context.options.offsets.glyph_height * kUnitsPerPoint);
   WheelText text = MakeText(WheelTextKind::kBodyGlyph, glyph.text, style, context.metrics);
-  text.knockout = true;
   return text;
 }
 
@@ -339,7 +338,6 @@ std::vector<WheelText> BodyPositionTexts(const Context& context, BodyId body) {
     texts.push_back(MakeText(WheelTextKind::kBodyMinutes, TwoDigits(split.minutes),
                              context.DigitStyle(drawing), context.metrics));
   }
-  for (WheelText& text : texts) text.knockout = true;
   return texts;
 }
 
@@ -769,31 +767,26 @@ WheelLayout LayOutWheel(const WheelScene& scene, WheelSurface surface, const Tex
     AddCusps(context, layout);
   }
 
-  // On a to-scale wheel a small mark on the ring shows each body's true place, joined to its
-  // glyph when the glyph had to move aside.
+  // On a to-scale wheel a small mark on the ring shows each body's true place; a glyph moved
+  // aside keeps the order of the marks.
   if (!context.SectorLayout()) {
-    for (std::size_t i = 0; i < placements.size(); ++i) {
-      const BodyPlacement& p = placements[i];
-      AddLine(layout, WheelLineKind::kPositionMarker, kInnerRingRadius, kInnerRingRadius - 3.0, p.true_angle,
-              options.colours.drawing, 0.8);
+    for (const BodyPlacement& p : placements) {
+      AddLine(layout, WheelLineKind::kPositionMarker, kInnerRingRadius, kInnerRingRadius - kGlyphGap + 0.5,
+              p.true_angle, options.colours.drawing, 0.8);
       layout.lines.back().first = p.body;
-      if (std::fabs(core::Separation(p.angle, p.true_angle)) > 0.5) {
-        const QSizeF box = columns[i].items.front().box;
-        WheelLine connector;
-        connector.kind = WheelLineKind::kConnector;
-        connector.from = Polar(kInnerRingRadius - 3.0, p.true_angle);
-        connector.to = Polar(p.glyph_radius + RadialExtent(box.width(), box.height(), p.angle), p.angle);
-        connector.colour = options.colours.drawing;
-        connector.width = 0.4;
-        connector.first = p.body;
-        layout.lines.push_back(connector);
-      }
     }
   }
 
   if (options.draw_aspect_lines) AddAspectLines(context, layout);
+  // Lines behind a body's column are hidden under one patch of the background, so none shows
+  // through between its texts.
   for (Column& column : columns) {
-    for (WheelText& text : column.items) layout.texts.push_back(std::move(text));
+    QRectF patch;
+    for (WheelText& text : column.items) {
+      if (!text.text.isEmpty()) patch = patch.united(text.Box());
+      layout.texts.push_back(std::move(text));
+    }
+    if (!patch.isNull()) layout.patches.push_back(patch);
   }
   layout.caption = MakeCaption(context);
   layout.extent = FarthestReach(layout);

@@ -42,7 +42,7 @@ struct WheelText {
   QPointF centre;         // where the middle of the ink goes
   QRectF ink;             // the ink rectangle relative to the start of the baseline, y downwards
   QSizeF box;             // the space kept free around the centre: the ink plus the option offsets
-  bool knockout = false;  // lines behind it are hidden by a patch of the background
+  bool knockout = false;  // lines behind it are hidden by a patch of the background (aspect glyphs)
   core::BodyId body = 0;  // the body of body items, the second body of an aspect glyph
   int index = 0;          // the cusp's display index (1 = 10th house), the sign of a ring glyph
 
@@ -58,7 +58,6 @@ enum class WheelLineKind {
   kScaleTick,  // the ring's degree scale
   kSignBoundary,
   kPositionMarker,  // a body's true place on the European wheel
-  kConnector,       // from that place to a glyph moved aside
   kEquator,         // the declination frame's divide between north and south
   kAspect,
 };
@@ -132,6 +131,8 @@ struct WheelLayout {
   std::vector<WheelCircle> circles;
   std::vector<WheelLine> lines;
   std::vector<WheelText> texts;
+  // Patches of the background under the bodies' columns, hiding the lines behind them.
+  std::vector<QRectF> patches;
   std::vector<BodyPlacement> bodies;
   std::vector<CuspPlacement> cusps;
   std::vector<AspectLinePlacement> aspects;

@@ -12,8 +12,10 @@ namespace {
 
 // Lines never get thinner than this many device pixels, so a small window keeps them visible.
 constexpr double kThinnestLine = 0.5;
-// A knocked-out patch reaches this far (wheel units) beyond the text's box.
+// A knocked-out patch reaches this far (wheel units) beyond an aspect glyph's box, and a
+// column's patch this far beyond its texts (less, so the marks on the ring stay whole).
 constexpr double kKnockoutMargin = 0.6;
+constexpr double kPatchMargin = 0.3;
 
 double DeviceDpi(const QPainter& painter) {
   const QPaintDevice* device = painter.device();
@@ -87,6 +89,11 @@ void PaintWheel(QPainter& painter, const WheelLayout& layout, const WheelFrame& 
   PaintLines(painter, layout, frame, false);
   PaintLines(painter, layout, frame, true);
 
+  for (const QRectF& patch : layout.patches) {
+    const QRectF device = QRectF(frame.Map(patch.bottomLeft()), frame.Map(patch.topRight())).normalized();
+    const double margin = kPatchMargin * frame.scale;
+    painter.fillRect(device.adjusted(-margin, -margin, margin, margin), layout.background);
+  }
   for (const WheelText& text : layout.texts) {
     if (text.text.isEmpty()) continue;
     const QPointF centre = frame.Map(text.centre);

@@ -29,6 +29,13 @@ core::BodyNames NamesWithTwoAsteroids() {
   return core::BodyNames(asteroids);
 }
 
+// Keeps a picture of a window for a person to look at, when QUORVANE_KEEP_PRINTS names a folder.
+void KeepPicture(QWidget& window, const QString& name) {
+  const QByteArray folder = qgetenv("QUORVANE_KEEP_PRINTS");
+  if (!folder.isEmpty())
+    window.grab().save(QDir(QString::fromLocal8Bit(folder)).filePath(name + QLatin1String(".png")));
+}
+
 }  // namespace
 
 class GraphicsWindowsTest : public QObject {
@@ -76,6 +83,7 @@ class GraphicsWindowsTest : public QObject {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
+    KeepPicture(window, QStringLiteral("enabled_planets"));
     QCheckBox* sun = window.box(core::body::kSun);
     QTest::mouseClick(sun, Qt::LeftButton);
     QCOMPARE(changed.count(), 1);
@@ -121,6 +129,7 @@ class GraphicsWindowsTest : public QObject {
     QVERIFY(window.text().contains(GlyphOf(GlyphId::kTrine).text));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    KeepPicture(window, QStringLiteral("aspect_window"));
     QSignalSpy focus(&window, &AspectWindow::focusReturnRequested);
     QTest::keyClick(window.focusWidget() ? window.focusWidget() : &window, Qt::Key_Escape);
     QCOMPARE(focus.count(), 1);

@@ -42,8 +42,8 @@ Picture Paint(const WheelScene& scene, const QSize& size, WheelSurface surface =
   return picture;
 }
 
-// Knocked-out patches behind texts reach 0.6 wheel units past their boxes.
-double PatchMargin(const WheelFrame& frame) { return 0.6 * frame.scale + 1.5; }
+// Patches of background under a column reach 0.3 wheel units past its texts.
+double PatchMargin(const WheelFrame& frame) { return 0.3 * frame.scale + 1.5; }
 
 // A layout box on the picture, grown by `margin` pixels.
 QRectF DeviceBox(const WheelFrame& frame, const QRectF& box, double margin) {
@@ -126,11 +126,15 @@ class WheelPaintingTest : public QObject {
       scene.enabled.Set(core::body::kNeptune, false);
       const Picture hidden = Paint(scene, QSize(900, 900));
 
+      // Its texts and the patch of background under them, and its mark on the ring.
       std::vector<QRectF> neptune;
+      QRectF column;
       for (const WheelText& text : shown.layout.texts) {
-        if (text.body == core::body::kNeptune && text.kind != WheelTextKind::kAspectGlyph)
-          neptune.push_back(DeviceBox(shown.frame, text.Box(), PatchMargin(shown.frame)));
+        if (text.body != core::body::kNeptune || text.kind == WheelTextKind::kAspectGlyph) continue;
+        neptune.push_back(DeviceBox(shown.frame, text.Box(), 1.5));
+        column = column.united(text.Box());
       }
+      neptune.push_back(DeviceBox(shown.frame, column, PatchMargin(shown.frame)));
       for (const WheelLine& line : shown.layout.lines) {
         if (line.first == core::body::kNeptune) neptune.push_back(DeviceLine(shown.frame, line, 2.0));
       }

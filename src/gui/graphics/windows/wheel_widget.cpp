@@ -2,7 +2,6 @@
 
 #include <QPainter>
 
-#include "graphics/wheel_options.h"
 #include "graphics/wheel_page.h"
 #include "graphics/wheel_painter.h"
 
@@ -57,7 +56,7 @@ QImage WheelWidget::renderImage(double pixel_ratio) const {
 void WheelWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if (!has_chart_) {
-    painter.fillRect(rect(), ResolveWheelOptions(scene_.options, WheelSurface::kScreen).colours.background);
+    painter.fillRect(rect(), palette().window());
     return;
   }
   DrawWheel(painter, QRectF(rect()), scene_, WheelSurface::kScreen, std::nullopt, metrics_);

@@ -26,7 +26,7 @@ class WheelWidget : public QWidget {
   void setStyle(WheelStyle style);
 
   const WheelScene& scene() const { return scene_; }
-  // False until a chart was given; until then only the background is painted.
+  // False until a chart was given; until then the widget shows its plain window colour.
   bool hasChart() const { return has_chart_; }
 
   // The wheel as this window shows it, `pixel_ratio` times larger (for the half-page printout).
