@@ -17,7 +17,7 @@ bool TakesValue(const std::string& option) {
   return option == "--date" || option == "--time" || option == "--zone" || option == "--lon" ||
          option == "--lat" || option == "--house" || option == "--mode" || option == "--event" ||
          option == "--home" || option == "--span" || option == "--out" || option == "--place" ||
-         option == "--tz" || option == "--plot";
+         option == "--tz" || option == "--plot" || option == "--size" || option == "--style";
 }
 
 void Store(CommandLine& line, const std::string& option, const std::string& value) {
@@ -50,6 +50,10 @@ void Store(CommandLine& line, const std::string& option, const std::string& valu
     moment.tz = value;
   else if (option == "--plot")
     line.plot = value;
+  else if (option == "--size")
+    line.size = value;
+  else if (option == "--style")
+    line.style = value;
 }
 
 // The graph is written as PNG, SVG or PDF, chosen by the file's extension in any case.

@@ -35,7 +35,7 @@ struct MomentArguments {
 };
 
 struct CommandLine {
-  std::string command;                   // chart, report, scan, help
+  std::string command;                   // chart, report, scan, wheel, help
   std::vector<std::string> positionals;  // after the command, such as the report name
   MomentArguments moment;
   bool json = false;
@@ -44,6 +44,8 @@ struct CommandLine {
   bool no_angles = false;
   std::optional<std::filesystem::path> out;
   std::optional<std::filesystem::path> plot;  // scan: the graph as .png, .svg or .pdf
+  std::optional<std::string> size;            // wheel: picture side in pixels
+  std::optional<std::string> style;           // wheel: american, european
 };
 
 // Splits the arguments (without the program name). Throws UsageError.

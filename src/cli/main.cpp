@@ -13,6 +13,7 @@
 #include "cli/places_command.h"
 #include "cli/plot_command.h"
 #include "cli/regional_format.h"
+#include "cli/wheel_command.h"
 #include "engine/clock.h"
 #include "model/election_model.h"
 #include "report/saved_report.h"
@@ -39,6 +40,9 @@ constexpr const char* kUsage =
     "                                   the day scan's CSV file (SPAN: all, 0-6, 6-12, 12-18, 18-24);\n"
     "                                   --plot draws its graph as FILE.png, FILE.svg or FILE.pdf\n"
     "  places PREFIX                    the places whose names begin with PREFIX, largest first\n"
+    "  wheel [moment] --out FILE [--size PIXELS] [--style american|european]\n"
+    "                                   the chart wheel as a PNG, SVG or PDF file (by FILE's\n"
+    "                                   extension), PIXELS wide and high (default 1000)\n"
     "  help                             this text\n"
     "\n"
     "moment (without --date and --time: the present moment at the home place):\n"
@@ -157,6 +161,16 @@ int RunScan(const CommandLine& line, const char* executable) {
   return 0;
 }
 
+int RunWheel(const CommandLine& line, const char* executable) {
+  const WheelCommandOptions options = ParseWheelCommandOptions(line);
+  Session session(line, executable);
+  if (!session.ComputeChart()) return kExitUsage;
+  core::RecordingNotifier notifier;
+  const int exit_code = RunWheelCommand(session.model(), options, notifier);
+  PrintNotices(notifier.notices);
+  return exit_code;
+}
+
 int Run(const std::vector<std::string>& arguments, const char* executable) {
   const CommandLine line = ParseCommandLine(arguments);
   if (line.command == "help") {
@@ -167,6 +181,7 @@ int Run(const std::vector<std::string>& arguments, const char* executable) {
   if (line.command == "report") return RunReport(line, executable);
   if (line.command == "scan") return RunScan(line, executable);
   if (line.command == "places") return RunPlacesCommand(line, LoadSystemPlaces, std::cout, std::cerr);
+  if (line.command == "wheel") return RunWheel(line, executable);
   throw UsageError("unknown command " + line.command + " (try quorvane-cli help)");
 }
 

@@ -20,12 +20,14 @@ struct Outcome {
   std::string err;
 };
 
-Outcome RunCli(const std::string& arguments) {
+// Runs quorvane-cli with `arguments`, behind `prefix` (such as an `env` command) when given.
+Outcome RunCli(const std::string& arguments, const std::string& prefix = "") {
   const std::filesystem::path program = std::filesystem::path(QUORVANE_PROGRAM_DIR) / "quorvane-cli";
   const std::filesystem::path error_file =
       std::filesystem::temp_directory_path() / ("quorvane_cli_test_" + std::to_string(::getpid()) + ".err");
   // A fixed locale: the date order of the outputs follows the locale's short date.
-  const std::string command = "LC_ALL=C.UTF-8 " + program.string() + " " + arguments + " 2>" + error_file.string();
+  const std::string command = (prefix.empty() ? "" : prefix + " ") + "LC_ALL=C.UTF-8 " + program.string() +
+                              " " + arguments + " 2>" + error_file.string();
   Outcome outcome;
   FILE* pipe = ::popen(command.c_str(), "r");
   if (!pipe) return outcome;
@@ -249,6 +251,45 @@ TEST(QuorvaneCli, ScanPlotsTheGraphAsPngSvgOrPdfWithoutADisplay) {
   EXPECT_NE(unwritable.err.find("/nonexistent/folder/day.png"), std::string::npos) << unwritable.err;
   EXPECT_EQ(RunCli("scan --plot day.jpg" + moment).exit_code, 2);
   std::filesystem::remove_all(folder);
+}
+
+TEST(QuorvaneCli, WheelWritesPngSvgAndPdfWithoutADisplay) {
+  const std::string moment =
+      " --date 2026-12-04 --time 21:30 --zone 8 --lon 122w25 --lat 47n05 --event Opening";
+  const struct {
+    const char* extension;
+    std::string start;
+  } formats[] = {{"png", "\x89PNG"}, {"svg", "<?xml"}, {"pdf", "%PDF"}};
+  for (const auto& format : formats) {
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() /
+        ("quorvane_cli_wheel_" + std::to_string(::getpid()) + "." + format.extension);
+    // No display of any kind: the command draws through Qt's offscreen platform.
+    const Outcome outcome =
+        RunCli("wheel --style european --mode declination --size 300 --out " + file.string() + moment,
+               "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM");
+    EXPECT_EQ(outcome.exit_code, 0) << format.extension << ": " << outcome.err;
+    EXPECT_EQ(outcome.err.find("quorvane-cli:"), std::string::npos) << outcome.err;
+    EXPECT_TRUE(outcome.out.empty());
+    std::FILE* in = std::fopen(file.c_str(), "rb");
+    ASSERT_NE(in, nullptr) << format.extension;
+    std::string head(format.start.size(), '\0');
+    head.resize(std::fread(head.data(), 1, head.size(), in));
+    std::fclose(in);
+    std::filesystem::remove(file);
+    EXPECT_EQ(head, format.start) << format.extension;
+  }
+}
+
+TEST(QuorvaneCli, WheelRefusesBadArgumentsBeforeDrawing) {
+  for (const char* arguments :
+       {"wheel", "wheel --out wheel.gif", "wheel --out w.png --size 5", "wheel --out w.png --size 12x",
+        "wheel --out w.png --style round", "wheel extra --out w.png", "wheel --out w.png --mode sideways"}) {
+    const Outcome outcome = RunCli(arguments);
+    EXPECT_EQ(outcome.exit_code, 2) << arguments;
+    EXPECT_EQ(LineCount(outcome.err), 1) << arguments << ": " << outcome.err;
+  }
+  EXPECT_EQ(RunCli("wheel --out /nonexistent/folder/wheel.png --date 2026-12-04 --time 21:30").exit_code, 1);
 }
 
 }  // namespace

@@ -91,6 +91,12 @@ TEST(ParseCommandLine, RejectsUnknownOptionsAndMissingValues) {
   EXPECT_TRUE(line.no_angles);
   EXPECT_EQ(line.out, std::filesystem::path("day.csv"));
   EXPECT_EQ(ParseCommandLine({}).command, "help");
+  const CommandLine wheel =
+      ParseCommandLine({"wheel", "--out", "w.svg", "--size=800", "--style", "european"});
+  EXPECT_EQ(wheel.command, "wheel");
+  EXPECT_EQ(wheel.size, "800");
+  EXPECT_EQ(wheel.style, "european");
+  EXPECT_THROW(ParseCommandLine({"wheel", "--size"}), UsageError);
 }
 
 TEST(ParseCommandLine, PlotFilesAreNamedByTheirFormat) {

@@ -122,7 +122,11 @@ DataTable LoadOne(const ProgramFolder& folder, std::string_view file_name, Notic
   }
   if (!table.IsUsable()) {
     std::string message = table.problem;
-    if (IsAlmutenFile(file_name)) message += " Almutens cannot be given without it.";
+    if (IsAlmutenFile(file_name)) {
+      message += " Almutens cannot be given without it.";
+    } else {
+      message += " The chart wheel places its glyphs by its sector radii instead.";
+    }
     notices.push_back(WarningNotice(message));
   }
   return table;

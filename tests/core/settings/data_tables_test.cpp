@@ -11,7 +11,7 @@
 
 #include "almuten_generator.h"
 #include "base/body.h"
-#include "support/temp_folder.h"
+#include "support/table_folder.h"
 
 namespace quorvane::core {
 namespace {
@@ -21,12 +21,7 @@ using namespace body;
 
 const fs::path kShippedData = QUORVANE_SOURCE_DATA_DIR;
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+std::string ReadFile(const fs::path& path) { return testing_support::ReadWholeFile(path); }
 
 void WriteFile(const fs::path& path, const std::string& text) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -34,20 +29,13 @@ void WriteFile(const fs::path& path, const std::string& text) {
 }
 
 // A program folder of its own per test, seeded with the shipped tables.
-class SeededFolder : public testing_support::TempFolder {
+class SeededFolder : public testing_support::ScratchTableFolder {
  public:
-  SeededFolder() {
-    for (std::string_view name : {kHcDataFile, kRadiusDataFile, kAlmutenDay1File, kAlmutenDay2File,
-                                  kAlmutenNight1File, kAlmutenNight2File}) {
-      fs::copy_file(kShippedData / std::string(name), *this / name);
-    }
-  }
+  SeededFolder() : ScratchTableFolder(kShippedData) {}
 };
 
 std::string Repeated(const std::string& item, int count) {
-  std::string text;
-  for (int i = 0; i < count; ++i) text += item + (i + 1 < count ? "," : "\n");
-  return text;
+  return testing_support::RepeatedItems(item, count);
 }
 
 // --- Reading the numbers ---------------------------------------------------------------------
