@@ -244,6 +244,16 @@ double OwnAscendant(double armc, double obliquity, double latitude) {
   return Ascendant(MakeSphere(armc, obliquity, latitude));
 }
 
+double ArmcOfMidheaven(double midheaven, double obliquity) {
+  const double longitude = DegreesToRadians(NormalizeDegrees(midheaven));
+  return NormalizeDegrees(
+      RadiansToDegrees(std::atan2(std::sin(longitude) * std::cos(obliquity), std::cos(longitude))));
+}
+
+double AscendantForMidheaven(double midheaven, double obliquity, double latitude) {
+  return OwnAscendant(ArmcOfMidheaven(midheaven, obliquity), obliquity, latitude);
+}
+
 DisplayCusps OwnHouseCusps(HouseSystem system, double armc, double obliquity, double latitude) {
   const Sphere s = MakeSphere(armc, obliquity, latitude);
   switch (system) {

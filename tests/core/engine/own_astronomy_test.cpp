@@ -370,5 +370,33 @@ TEST(OwnHouseCusps, BeyondThePolarCirclesStayFinite) {
   }
 }
 
+// The nudged angles of the input dialog: the Midheaven found again from its right ascension, and
+// the Ascendant for a Midheaven equal to the chart's own, in every quadrant and both hemispheres.
+TEST(AscendantForMidheaven, AgreesWithTheAnglesOfTheSameMeridian) {
+  const double obliquity = DegreesToRadians(23.44);
+  for (double armc = 5.0; armc < 360.0; armc += 37.0) {
+    const double midheaven = OwnMidheaven(armc, obliquity);
+    EXPECT_NEAR(Gap(ArmcOfMidheaven(midheaven, obliquity), armc), 0.0, 1e-9) << "armc " << armc;
+    for (const double latitude : {51.5, -33.9, 0.0, 65.0}) {
+      EXPECT_NEAR(
+          Gap(AscendantForMidheaven(midheaven, obliquity, latitude), OwnAscendant(armc, obliquity, latitude)),
+          0.0, 1e-7)
+          << "armc " << armc << " latitude " << latitude;
+    }
+  }
+}
+
+TEST(AscendantForMidheaven, AQuarterDegreeOfMidheavenMovesTheAscendantForward) {
+  const double obliquity = DegreesToRadians(23.44);
+  const double midheaven = 100.0;
+  const double ascendant = AscendantForMidheaven(midheaven, obliquity, 47.6);
+  const double nudged = AscendantForMidheaven(midheaven + 0.25, obliquity, 47.6);
+  const double moved = NormalizeDegrees(nudged - ascendant);
+  EXPECT_GT(moved, 0.05);
+  EXPECT_LT(moved, 1.0);
+  EXPECT_NEAR(AscendantForMidheaven(midheaven + 360.0, obliquity, 47.6), ascendant, 1e-9)
+      << "a Midheaven beyond 360 degrees is reduced first";
+}
+
 }  // namespace
 }  // namespace quorvane::core

@@ -56,6 +56,24 @@ TEST(ProposedReportFileName, TakesTheTitlesFirstWordOrEightCharacters) {
   EXPECT_EQ(ProposedReportFileName("Wedding - election chart"), "Wedding.DOC");
 }
 
+TEST(ProposedReportFileName, StaysInTheFolderAndVisible) {
+  struct Case {
+    const char* title;
+    const char* expected;
+  };
+  for (const Case c :
+       {Case{" - election chart", "Quorvane report.DOC"},
+        Case{"../../etc/passwd - election chart", "etcpassw.DOC"}, Case{"a/b - election chart", "ab.DOC"},
+        Case{"\\\\server x", "server.DOC"}, Case{"Tab\tbed - election chart", "Tabbed.DOC"},
+        Case{".hidden - election chart", "hidden.DOC"}, Case{"/// - x", "Quorvane report.DOC"},
+        Case{"Hochzeit M\xc3\xbcller", "Hochzeit.DOC"},
+        Case{"M\xc3\xbcllerstra\xc3\x9f"
+             "e - x",
+             "M\xc3\xbcllerst.DOC"}}) {
+    EXPECT_EQ(ProposedReportFileName(c.title), c.expected) << c.title;
+  }
+}
+
 TEST(WriteFileReplacing, ReplacesTheFileWhole) {
   const std::filesystem::path folder = std::filesystem::temp_directory_path() / "quorvane_saved_report_test";
   std::filesystem::create_directories(folder);
