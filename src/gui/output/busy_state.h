@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QApplication>
+#include <QGuiApplication>
+
+namespace quorvane::gui {
+
+// Whether the program is in the middle of something: a command runs or a modal window (message
+// box, dialog) is open. Qt runs nested event loops inside modal windows and the one-second timer
+// keeps firing there; while busy, the timer only rewrites the caption.
+class BusyState {
+ public:
+  bool IsBusy() const { return depth_ > 0 || QApplication::activeModalWidget() != nullptr; }
+
+ private:
+  friend class BusyScope;
+  int depth_ = 0;
+};
+
+// Marks the program busy for the life of a command.
+class BusyScope {
+ public:
+  explicit BusyScope(BusyState& state) : state_(state) { ++state_.depth_; }
+  ~BusyScope() { --state_.depth_; }
+  BusyScope(const BusyScope&) = delete;
+  BusyScope& operator=(const BusyScope&) = delete;
+
+ private:
+  BusyState& state_;
+};
+
+// The hourglass pointer while a computation runs. The override cursor is a stack, so nested
+// guards restore each other.
+class WaitCursor {
+ public:
+  WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+}  // namespace quorvane::gui

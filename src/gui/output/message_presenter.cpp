@@ -1,0 +1,48 @@
+#include "output/message_presenter.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+
+namespace quorvane::gui {
+namespace {
+
+QMessageBox::Icon IconOf(core::Severity severity) {
+  switch (severity) {
+    case core::Severity::kInformation:
+      return QMessageBox::Information;
+    case core::Severity::kWarning:
+      return QMessageBox::Warning;
+    case core::Severity::kError:
+      return QMessageBox::Critical;
+  }
+  return QMessageBox::Information;
+}
+
+// The arrow pointer over a box shown in the middle of a command.
+class ArrowWhileAsking {
+ public:
+  ArrowWhileAsking() { QGuiApplication::setOverrideCursor(Qt::ArrowCursor); }
+  ~ArrowWhileAsking() { QGuiApplication::restoreOverrideCursor(); }
+  ArrowWhileAsking(const ArrowWhileAsking&) = delete;
+  ArrowWhileAsking& operator=(const ArrowWhileAsking&) = delete;
+};
+
+}  // namespace
+
+void MessageBoxPresenter::Show(const core::Notice& notice) {
+  ArrowWhileAsking arrow;
+  QMessageBox box(IconOf(notice.severity), QString::fromStdString(notice.title),
+                  QString::fromStdString(notice.text), QMessageBox::Ok, QApplication::activeWindow());
+  box.exec();
+}
+
+bool MessageBoxPresenter::AskYesNo(const std::string& title, const std::string& text) {
+  ArrowWhileAsking arrow;
+  QMessageBox box(QMessageBox::Question, QString::fromStdString(title), QString::fromStdString(text),
+                  QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+  box.setDefaultButton(QMessageBox::Yes);
+  return box.exec() == QMessageBox::Yes;
+}
+
+}  // namespace quorvane::gui
