@@ -33,7 +33,10 @@ class DesktopRun {
       return core::ProgramFolder{program_.path(), program_.path()};
     };
     environment.read_regional_format = [] { return RegionalFormat{}; };
-    environment.trace = [this](StartupStep step) { steps.push_back(step); };
+    environment.trace = [this](StartupStep step) {
+      steps.push_back(step);
+      if (on_step) on_step(step);
+    };
     environment.choose_save_file = [this](const std::filesystem::path& proposed,
                                           QWidget*) -> std::optional<std::filesystem::path> {
       proposed_files.push_back(proposed);
@@ -49,6 +52,8 @@ class DesktopRun {
   core::FixedClock clock{core::LocalDateTime{2026, 12, 13, 10, 0, 30}};
   RecordingPresenter presenter;
   std::vector<StartupStep> steps;
+  // Runs as each step begins.
+  std::function<void(StartupStep)> on_step;
   // Replaces the folder search when set.
   std::function<std::optional<core::ProgramFolder>(std::string&)> locate;
   // What "Save As" answers, and the names it was offered.
