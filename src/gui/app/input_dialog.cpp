@@ -138,6 +138,13 @@ void InputDialog::BuildLayout() {
   layout->addLayout(angles);
   layout->addLayout(buttons);
 
+  // Tab follows the fields as they stand, the option buttons after the fields they belong to.
+  QWidget* const tab_order[] = {f.event, f.month,      f.day,       f.year,     f.hour,     f.minute,
+                                f.am,    f.pm,         f.time_zone, f.long_deg, f.long_min, f.east,
+                                f.west,  f.lat_deg,    f.lat_min,   f.north,    f.south,    f.plus,
+                                f.minus, f.new_angles, f.ok,        f.cancel};
+  for (std::size_t i = 1; i < std::size(tab_order); ++i) setTabOrder(tab_order[i - 1], tab_order[i]);
+
   connect(f.ok, &QPushButton::clicked, this, [this] {
     if (AcceptData()) accept();
   });

@@ -21,7 +21,7 @@ struct Moment {
 
 Moment MomentOf(const core::ChartInput& input) { return {input.day, core::Hour24(input), input.minute}; }
 
-char* ToString(const Moment& m) {
+char* toString(const Moment& m) {
   return qstrdup(QStringLiteral("%1 %2:%3").arg(m.day).arg(m.hour24).arg(m.minute).toUtf8());
 }
 
