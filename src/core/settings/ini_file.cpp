@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/text_lines.h"
 #include "settings/leading_number.h"
 
 namespace quorvane::core {
@@ -19,22 +20,18 @@ constexpr std::string_view kLineBreak = "\r\n";
 
 // One line of the file split into what the readers need.
 struct IniLine {
-  std::string_view line;   // without its line end
-  std::string_view value;  // everything after the first "=", or the whole line without one
-  double number = 0.0;     // the value's leading number, 0 when there is none
+  std::string line;     // without its line end
+  std::string value;    // everything after the first "=", or the whole line without one
+  double number = 0.0;  // the value's leading number, 0 when there is none
 };
 
 std::vector<IniLine> SplitLines(std::string_view text) {
   std::vector<IniLine> lines;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  for (std::string& line : SplitTextLines(text)) {
     const std::size_t equals = line.find('=');
-    const std::string_view value = equals == std::string_view::npos ? line : line.substr(equals + 1);
+    std::string value = equals == std::string::npos ? line : line.substr(equals + 1);
     const double number = LeadingNumber(value);
-    lines.push_back({line, value, std::isfinite(number) ? number : 0.0});
+    lines.push_back({std::move(line), std::move(value), std::isfinite(number) ? number : 0.0});
   }
   return lines;
 }

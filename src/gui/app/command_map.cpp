@@ -1,7 +1,7 @@
 #include "app/command_map.h"
 
-#include <array>
 #include <cassert>
+#include <utility>
 
 namespace quorvane::gui {
 namespace {
@@ -106,6 +106,76 @@ constexpr MenuItem kItems[] = {
 
 constexpr std::string_view kLineBreak = "\r\n";
 
+// What the commands of each family do.
+using core::HouseSystem;
+using core::MomentStep;
+using core::ReportKind;
+using core::ScanSpan;
+
+constexpr std::pair<Command, HouseSystem> kHouseSystems[] = {
+    {kPlacidus, HouseSystem::kPlacidus}, {kRegiomontanus, HouseSystem::kRegiomontanus},
+    {kKoch, HouseSystem::kKoch},         {kCampanus, HouseSystem::kCampanus},
+    {kPorphyry, HouseSystem::kPorphyry}, {kEqual, HouseSystem::kEqual},
+    {kMeridian, HouseSystem::kMeridian}, {kMorinus, HouseSystem::kMorinus},
+};
+
+constexpr std::pair<Command, ReportKind> kReports[] = {
+    {kBasics, ReportKind::kBasics},
+    {kAlmutens, ReportKind::kAlmutens},
+    {kOtherDegrees, ReportKind::kOtherDegrees},
+    {kCosmodynes, ReportKind::kCosmodynes},
+    {kCosmodynesNoAngles, ReportKind::kCosmodynesNoAngles},
+    {kMagi, ReportKind::kMagi},
+    {kMagiAndCosmodynes, ReportKind::kMagiAndCosmodynes},
+};
+
+constexpr std::pair<Command, StepCommand> kSteps[] = {
+    {kAddDay, {MomentStep::kAddDay}},
+    {kBackDay, {MomentStep::kBackDay}},
+    {kAddHour, {MomentStep::kAddHour}},
+    {kBackHour, {MomentStep::kBackHour}},
+    {kAddMinute, {MomentStep::kAddMinute}},
+    {kBackMinute, {MomentStep::kBackMinute}},
+    {kAddMultipleHours, {MomentStep::kAddHour, true}},
+    {kBackMultipleHours, {MomentStep::kBackHour, true}},
+    {kAddMultipleMinutes, {MomentStep::kAddMinute, true}},
+    {kBackMultipleMinutes, {MomentStep::kBackMinute, true}},
+};
+
+constexpr std::pair<Command, ScanCommand> kScans[] = {
+    {kGraphAllDay, {ScanSpan::kAllDay, true}},
+    {kGraphMidnightToSix, {ScanSpan::kMidnightToSix, true}},
+    {kGraphSixToNoon, {ScanSpan::kSixToNoon, true}},
+    {kGraphNoonToSix, {ScanSpan::kNoonToSix, true}},
+    {kGraphSixToMidnight, {ScanSpan::kSixToMidnight, true}},
+    {kGraphNoAnglesAllDay, {ScanSpan::kAllDay, false}},
+    {kGraphNoAnglesMidnightToSix, {ScanSpan::kMidnightToSix, false}},
+    {kGraphNoAnglesSixToNoon, {ScanSpan::kSixToNoon, false}},
+    {kGraphNoAnglesNoonToSix, {ScanSpan::kNoonToSix, false}},
+    {kGraphNoAnglesSixToMidnight, {ScanSpan::kSixToMidnight, false}},
+};
+
+constexpr std::pair<Command, MomentStep> kDayAndGraphSteps[] = {
+    {kAddDayAndGraph, MomentStep::kAddDay},
+    {kBackDayAndGraph, MomentStep::kBackDay},
+};
+
+constexpr std::pair<Command, std::string_view> kHelpFiles[] = {
+    {kHelpQuorvane, "QUORVANE.HLP"},  {kHelpOptions, "OPTIONS.HLP"},    {kHelpData, "OUTPUTD1.HLP"},
+    {kHelpSelectFile, "SELECT.HLP"},  {kHelpPrintFile, "PRNTFILE.HLP"}, {kHelpAboutWindow, "ABOUT.HLP"},
+    {kHelpHints, "HINTS.HLP"},        {kHelpShortcuts, "SHORTCUT.HLP"}, {kHelpLicense, "LICENSE.HLP"},
+    {kHelpRevisions, "REVISION.HLP"},
+};
+
+// The value a command has in a table of its family, if it belongs to it.
+template <typename Value, std::size_t N>
+std::optional<Value> Lookup(const std::pair<Command, Value> (&table)[N], Command command) {
+  for (const auto& [entry, value] : table) {
+    if (entry == command) return value;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::span<const MenuItem> MainMenuItems() { return kItems; }
@@ -166,139 +236,20 @@ std::string ShortcutHelpText() {
   return text;
 }
 
-std::optional<core::HouseSystem> HouseSystemOf(Command command) {
-  using core::HouseSystem;
-  switch (command) {
-    case kPlacidus:
-      return HouseSystem::kPlacidus;
-    case kRegiomontanus:
-      return HouseSystem::kRegiomontanus;
-    case kKoch:
-      return HouseSystem::kKoch;
-    case kCampanus:
-      return HouseSystem::kCampanus;
-    case kPorphyry:
-      return HouseSystem::kPorphyry;
-    case kEqual:
-      return HouseSystem::kEqual;
-    case kMeridian:
-      return HouseSystem::kMeridian;
-    case kMorinus:
-      return HouseSystem::kMorinus;
-    default:
-      return std::nullopt;
-  }
-}
+std::optional<core::HouseSystem> HouseSystemOf(Command command) { return Lookup(kHouseSystems, command); }
 
-std::optional<core::ReportKind> ReportOf(Command command) {
-  using core::ReportKind;
-  switch (command) {
-    case kBasics:
-      return ReportKind::kBasics;
-    case kAlmutens:
-      return ReportKind::kAlmutens;
-    case kOtherDegrees:
-      return ReportKind::kOtherDegrees;
-    case kCosmodynes:
-      return ReportKind::kCosmodynes;
-    case kCosmodynesNoAngles:
-      return ReportKind::kCosmodynesNoAngles;
-    case kMagi:
-      return ReportKind::kMagi;
-    case kMagiAndCosmodynes:
-      return ReportKind::kMagiAndCosmodynes;
-    default:
-      return std::nullopt;
-  }
-}
+std::optional<core::ReportKind> ReportOf(Command command) { return Lookup(kReports, command); }
 
-std::optional<StepCommand> StepOf(Command command) {
-  using core::MomentStep;
-  switch (command) {
-    case kAddDay:
-      return StepCommand{MomentStep::kAddDay};
-    case kBackDay:
-      return StepCommand{MomentStep::kBackDay};
-    case kAddHour:
-      return StepCommand{MomentStep::kAddHour};
-    case kBackHour:
-      return StepCommand{MomentStep::kBackHour};
-    case kAddMinute:
-      return StepCommand{MomentStep::kAddMinute};
-    case kBackMinute:
-      return StepCommand{MomentStep::kBackMinute};
-    case kAddMultipleHours:
-      return StepCommand{MomentStep::kAddHour, true};
-    case kBackMultipleHours:
-      return StepCommand{MomentStep::kBackHour, true};
-    case kAddMultipleMinutes:
-      return StepCommand{MomentStep::kAddMinute, true};
-    case kBackMultipleMinutes:
-      return StepCommand{MomentStep::kBackMinute, true};
-    default:
-      return std::nullopt;
-  }
-}
+std::optional<StepCommand> StepOf(Command command) { return Lookup(kSteps, command); }
 
-std::optional<ScanCommand> ScanOf(Command command) {
-  using core::ScanSpan;
-  switch (command) {
-    case kGraphAllDay:
-      return ScanCommand{ScanSpan::kAllDay, true};
-    case kGraphMidnightToSix:
-      return ScanCommand{ScanSpan::kMidnightToSix, true};
-    case kGraphSixToNoon:
-      return ScanCommand{ScanSpan::kSixToNoon, true};
-    case kGraphNoonToSix:
-      return ScanCommand{ScanSpan::kNoonToSix, true};
-    case kGraphSixToMidnight:
-      return ScanCommand{ScanSpan::kSixToMidnight, true};
-    case kGraphNoAnglesAllDay:
-      return ScanCommand{ScanSpan::kAllDay, false};
-    case kGraphNoAnglesMidnightToSix:
-      return ScanCommand{ScanSpan::kMidnightToSix, false};
-    case kGraphNoAnglesSixToNoon:
-      return ScanCommand{ScanSpan::kSixToNoon, false};
-    case kGraphNoAnglesNoonToSix:
-      return ScanCommand{ScanSpan::kNoonToSix, false};
-    case kGraphNoAnglesSixToMidnight:
-      return ScanCommand{ScanSpan::kSixToMidnight, false};
-    default:
-      return std::nullopt;
-  }
-}
+std::optional<ScanCommand> ScanOf(Command command) { return Lookup(kScans, command); }
 
 std::optional<core::MomentStep> DayAndGraphStepOf(Command command) {
-  if (command == kAddDayAndGraph) return core::MomentStep::kAddDay;
-  if (command == kBackDayAndGraph) return core::MomentStep::kBackDay;
-  return std::nullopt;
+  return Lookup(kDayAndGraphSteps, command);
 }
 
 std::string_view HelpFileOf(Command command) {
-  switch (command) {
-    case kHelpQuorvane:
-      return "QUORVANE.HLP";
-    case kHelpOptions:
-      return "OPTIONS.HLP";
-    case kHelpData:
-      return "OUTPUTD1.HLP";
-    case kHelpSelectFile:
-      return "SELECT.HLP";
-    case kHelpPrintFile:
-      return "PRNTFILE.HLP";
-    case kHelpAboutWindow:
-      return "ABOUT.HLP";
-    case kHelpHints:
-      return "HINTS.HLP";
-    case kHelpShortcuts:
-      return "SHORTCUT.HLP";
-    case kHelpLicense:
-      return "LICENSE.HLP";
-    case kHelpRevisions:
-      return "REVISION.HLP";
-    default:
-      return {};
-  }
+  return Lookup(kHelpFiles, command).value_or(std::string_view());
 }
 
 }  // namespace quorvane::gui

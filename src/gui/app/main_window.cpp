@@ -201,58 +201,47 @@ void MainWindow::RunCommand(Command command) {
   } else if (const std::string_view help_file = HelpFileOf(command); !help_file.empty()) {
     ShowHelp(Text(help_file));
   } else {
-    switch (command) {
-      case Command::kExit:
-        close();
-        break;
-      case Command::kHelioChart:
-        RunModelCommand(
-            [this] { return model_->SetHelioChecked(action(Command::kHelioChart)->isChecked()); });
-        break;
-      case Command::kDeclinationChart:
-        RunModelCommand([this] {
-          return model_->SetDeclinationChecked(action(Command::kDeclinationChart)->isChecked());
-        });
-        break;
-      case Command::kClockRunning:
-        RunModelCommand(
-            [this] { return model_->SetClockRunning(action(Command::kClockRunning)->isChecked()); });
-        break;
-      case Command::kChangeData:
-        ChangeData();
-        break;
-      case Command::kAmerican:
-        SetWheelStyle(0);
-        break;
-      case Command::kEuropean:
-        SetWheelStyle(1);
-        break;
-      case Command::kAspects:
-        ShowAspectWindow();
-        break;
-      case Command::kPrintWheel:
-        PrintWheel();
-        break;
-      case Command::kOptions:
-        ShowOptionsEditor();
-        break;
-      case Command::kSelectOrbFile:
-        SelectOrbFile();
-        break;
-      case Command::kEditOrbFile:
-        EditOrbFile();
-        break;
-      case Command::kEnabledPlanets:
-        ShowEnabledPlanets();
-        break;
-      case Command::kAbout:
-        ShowAbout();
-        break;
-      default:
-        break;
+    using Handler = void (MainWindow::*)();
+    static constexpr std::pair<Command, Handler> kHandlers[] = {
+        {Command::kExit, &MainWindow::Exit},
+        {Command::kHelioChart, &MainWindow::FollowHelioCheck},
+        {Command::kDeclinationChart, &MainWindow::FollowDeclinationCheck},
+        {Command::kClockRunning, &MainWindow::FollowClockCheck},
+        {Command::kChangeData, &MainWindow::ChangeData},
+        {Command::kAmerican, &MainWindow::SetAmericanWheel},
+        {Command::kEuropean, &MainWindow::SetEuropeanWheel},
+        {Command::kAspects, &MainWindow::ShowAspectWindow},
+        {Command::kPrintWheel, &MainWindow::PrintWheel},
+        {Command::kOptions, &MainWindow::ShowOptionsEditor},
+        {Command::kSelectOrbFile, &MainWindow::SelectOrbFile},
+        {Command::kEditOrbFile, &MainWindow::EditOrbFile},
+        {Command::kEnabledPlanets, &MainWindow::ShowEnabledPlanets},
+        {Command::kAbout, &MainWindow::ShowAbout},
+    };
+    for (const auto& [entry, handler] : kHandlers) {
+      if (entry == command) (this->*handler)();
     }
   }
 }
+
+void MainWindow::Exit() { close(); }
+
+void MainWindow::FollowHelioCheck() {
+  RunModelCommand([this] { return model_->SetHelioChecked(action(Command::kHelioChart)->isChecked()); });
+}
+
+void MainWindow::FollowDeclinationCheck() {
+  RunModelCommand(
+      [this] { return model_->SetDeclinationChecked(action(Command::kDeclinationChart)->isChecked()); });
+}
+
+void MainWindow::FollowClockCheck() {
+  RunModelCommand([this] { return model_->SetClockRunning(action(Command::kClockRunning)->isChecked()); });
+}
+
+void MainWindow::SetAmericanWheel() { SetWheelStyle(0); }
+
+void MainWindow::SetEuropeanWheel() { SetWheelStyle(1); }
 
 void MainWindow::RunModelCommand(const std::function<core::Outcome()>& operation) {
   BusyScope busy(busy_);

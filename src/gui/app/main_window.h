@@ -121,7 +121,14 @@ class MainWindow : public QMainWindow {
 
   // The commands behind the menu items.
   void RunModelCommand(const std::function<core::Outcome()>& operation);
+  void Exit();
+  // The check marks of "Helio Chart", "Declination chart" and "Clock &Running" after a click.
+  void FollowHelioCheck();
+  void FollowDeclinationCheck();
+  void FollowClockCheck();
   void ChangeData();
+  void SetAmericanWheel();
+  void SetEuropeanWheel();
   void SetWheelStyle(int type_chart);
   void RunDayScan(const std::function<core::ScanOutcome(const core::ScanProgress&)>& scan);
   void SetCommandsEnabled(bool enabled);

@@ -29,14 +29,20 @@ class BusyScope {
   BusyState& state_;
 };
 
-// The hourglass pointer while a computation runs. The override cursor is a stack, so nested
-// guards restore each other.
-class WaitCursor {
+// A pointer shape for the life of the guard. The override cursor is a stack, so nested guards
+// restore each other.
+class OverrideCursor {
  public:
-  WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-  WaitCursor(const WaitCursor&) = delete;
-  WaitCursor& operator=(const WaitCursor&) = delete;
+  explicit OverrideCursor(Qt::CursorShape shape) { QGuiApplication::setOverrideCursor(shape); }
+  ~OverrideCursor() { QGuiApplication::restoreOverrideCursor(); }
+  OverrideCursor(const OverrideCursor&) = delete;
+  OverrideCursor& operator=(const OverrideCursor&) = delete;
+};
+
+// The hourglass pointer while a computation runs: one guard per command.
+class WaitCursor : public OverrideCursor {
+ public:
+  WaitCursor() : OverrideCursor(Qt::WaitCursor) {}
 };
 
 }  // namespace quorvane::gui

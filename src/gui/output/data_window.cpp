@@ -11,8 +11,8 @@
 
 #include "output/fixed_pitch_font.h"
 #include "output/text_file.h"
-#include "output/text_pages.h"
 #include "output/window_placement.h"
+#include "report/report_lines.h"
 #include "report/saved_report.h"
 #include "settings/option_values.h"
 
@@ -204,7 +204,7 @@ void DataWindow::OpenPrintWindow(const std::vector<std::string>& lines) {
   std::optional<QString> failure;
   {
     WaitCursor wait;
-    failure = WriteWholeFile(print_file, QByteArray::fromStdString(JoinTextLines(lines)));
+    failure = WriteWholeFile(print_file, QByteArray::fromStdString(core::DataWindowText(lines)));
   }
   if (failure) {
     services_.presenter->Show(core::ErrorNotice(failure->toStdString()));

@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 
+#include "output/busy_state.h"
+
 namespace quorvane::gui {
 namespace {
 
@@ -19,26 +21,17 @@ QMessageBox::Icon IconOf(core::Severity severity) {
   return QMessageBox::Information;
 }
 
-// The arrow pointer over a box shown in the middle of a command.
-class ArrowWhileAsking {
- public:
-  ArrowWhileAsking() { QGuiApplication::setOverrideCursor(Qt::ArrowCursor); }
-  ~ArrowWhileAsking() { QGuiApplication::restoreOverrideCursor(); }
-  ArrowWhileAsking(const ArrowWhileAsking&) = delete;
-  ArrowWhileAsking& operator=(const ArrowWhileAsking&) = delete;
-};
-
 }  // namespace
 
 void MessageBoxPresenter::Show(const core::Notice& notice) {
-  ArrowWhileAsking arrow;
+  OverrideCursor arrow(Qt::ArrowCursor);  // even inside a command that shows the hourglass
   QMessageBox box(IconOf(notice.severity), QString::fromStdString(notice.title),
                   QString::fromStdString(notice.text), QMessageBox::Ok, QApplication::activeWindow());
   box.exec();
 }
 
 bool MessageBoxPresenter::AskYesNo(const std::string& title, const std::string& text) {
-  ArrowWhileAsking arrow;
+  OverrideCursor arrow(Qt::ArrowCursor);  // even inside a command that shows the hourglass
   QMessageBox box(QMessageBox::Question, QString::fromStdString(title), QString::fromStdString(text),
                   QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
   box.setDefaultButton(QMessageBox::Yes);

@@ -10,9 +10,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "base/text_lines.h"
 #include "output/fixed_pitch_font.h"
 #include "output/text_file.h"
-#include "output/text_pages.h"
+#include "report/report_lines.h"
 
 namespace quorvane::gui {
 namespace {
@@ -70,7 +71,7 @@ PrintTextWindow::PrintTextWindow(QString print_file, TextPrintOptions options, P
 bool PrintTextWindow::Load() {
   const std::optional<QByteArray> bytes = ReadWholeFile(print_file_);
   if (!bytes) return false;
-  const std::vector<std::string> lines = SplitTextLines(bytes->toStdString());
+  const std::vector<std::string> lines = core::SplitTextLines(bytes->toStdString());
   QString text;
   for (const std::string& line : lines) text += QString::fromStdString(line) + QLatin1Char('\n');
   text_box_->setPlainText(text);
@@ -79,10 +80,10 @@ bool PrintTextWindow::Load() {
 
 void PrintTextWindow::Print() {
   BusyScope busy(busy_);
-  const std::vector<std::string> lines = SplitTextLines(text_box_->toPlainText().toStdString());
+  const std::vector<std::string> lines = core::SplitTextLines(text_box_->toPlainText().toStdString());
   // What gets printed is kept in the print file, edits included.
   if (const std::optional<QString> failure =
-          WriteWholeFile(print_file_, QByteArray::fromStdString(JoinTextLines(lines)))) {
+          WriteWholeFile(print_file_, QByteArray::fromStdString(core::DataWindowText(lines)))) {
     presenter_.Show(core::ErrorNotice(failure->toStdString()));
   }
   QPrinter printer(QPrinter::HighResolution);

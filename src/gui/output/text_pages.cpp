@@ -14,28 +14,6 @@ std::size_t CharacterCount(std::string_view text) {
 
 }  // namespace
 
-std::vector<std::string> SplitTextLines(std::string_view text) {
-  std::vector<std::string> lines;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.emplace_back(line);
-    if (end == std::string_view::npos) break;
-    text.remove_prefix(end + 1);
-  }
-  return lines;
-}
-
-std::string JoinTextLines(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) {
-    text += line;
-    text += "\r\n";
-  }
-  return text;
-}
-
 bool HasLongLines(const std::vector<std::string>& lines, double longest_short_line) {
   return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
     return static_cast<double>(CharacterCount(line)) > longest_short_line;

@@ -6,13 +6,6 @@
 
 namespace quorvane::gui {
 
-// The lines of a text, split at LF or CR LF. A final line break ends the last line; it does not
-// start an empty one.
-std::vector<std::string> SplitTextLines(std::string_view text);
-
-// The lines joined with CR LF after each.
-std::string JoinTextLines(const std::vector<std::string>& lines);
-
 // Whether any line is longer than `longest_short_line` characters (option 51): printing then uses
 // the smaller type. Characters are counted, not bytes.
 bool HasLongLines(const std::vector<std::string>& lines, double longest_short_line);

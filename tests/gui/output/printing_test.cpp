@@ -41,12 +41,17 @@ int PdfPageCount(const fs::path& file) {
   return count;
 }
 
+// A printer that prints into a PDF file.
+void AimAtPdf(QPrinter& printer, const fs::path& file) {
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(file.string()));
+}
+
 // A printer choice that prints into a PDF file, and one whose printer cannot start.
 PrinterChoice PdfChoice(const fs::path& file, const fs::path& fallback = {}) {
   PrinterChoice choice;
   choice.choose_printer = [file](QPrinter& printer, QWidget*) {
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString(file.string()));
+    AimAtPdf(printer, file);
     return true;
   };
   choice.choose_pdf_file = [fallback](QWidget*) -> std::optional<QString> {
@@ -62,13 +67,6 @@ class PrintingTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void TextSplitsIntoLinesAtEitherLineEnd() {
-    QCOMPARE(SplitTextLines("a\r\nb\nc\r\n"), (std::vector<std::string>{"a", "b", "c"}));
-    QCOMPARE(SplitTextLines("a\n\nb"), (std::vector<std::string>{"a", "", "b"}));
-    QCOMPARE(SplitTextLines(""), std::vector<std::string>{});
-    QCOMPARE(JoinTextLines({"a", ""}), std::string("a\r\n\r\n"));
-  }
-
   // Longer than option 51 characters (counted as characters, not bytes) means 10-point type.
   void LongLinesAreCountedInCharacters() {
     const std::string eighty(80, 'x');
@@ -93,8 +91,7 @@ class PrintingTest : public QObject {
     TempFolder folder;
     const fs::path file = folder / "report.pdf";
     QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString(file.string()));
+    AimAtPdf(printer, file);
     QVERIFY(PrintText(printer, NumberedLines(130), {80.0, 60}));
     QCOMPARE(PdfPageCount(file), 3);
   }
@@ -104,8 +101,7 @@ class PrintingTest : public QObject {
     TempFolder folder;
     const fs::path file = folder / "long.pdf";
     QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString(file.string()));
+    AimAtPdf(printer, file);
     QVERIFY(PrintText(printer, NumberedLines(300), {80.0, 0}));
     QVERIFY(PdfPageCount(file) >= 5);
   }
