@@ -47,6 +47,15 @@ void AimAtPdf(QPrinter& printer, const fs::path& file) {
   printer.setOutputFileName(QString::fromStdString(file.string()));
 }
 
+// The pages of `lines` numbered lines printed into a PDF file, `per_page` to a page.
+int PrintedPages(int lines, int per_page) {
+  TempFolder folder;
+  QPrinter printer(QPrinter::HighResolution);
+  AimAtPdf(printer, folder / "report.pdf");
+  if (!PrintText(printer, NumberedLines(lines), {80.0, per_page})) return -1;
+  return PdfPageCount(folder / "report.pdf");
+}
+
 // A printer choice that prints into a PDF file, and one whose printer cannot start.
 PrinterChoice PdfChoice(const fs::path& file, const fs::path& fallback = {}) {
   PrinterChoice choice;
@@ -87,23 +96,10 @@ class PrintingTest : public QObject {
     QCOMPARE(PageSizes(PaginateLines(NumberedLines(3), 60, 0)), (std::vector<std::size_t>{1, 1, 1}));
   }
 
-  void PrintsToAPdfFile() {
-    TempFolder folder;
-    const fs::path file = folder / "report.pdf";
-    QPrinter printer(QPrinter::HighResolution);
-    AimAtPdf(printer, file);
-    QVERIFY(PrintText(printer, NumberedLines(130), {80.0, 60}));
-    QCOMPARE(PdfPageCount(file), 3);
-  }
-
-  // Without a line limit the page height still breaks the pages.
-  void AFullPageBreaksEarly() {
-    TempFolder folder;
-    const fs::path file = folder / "long.pdf";
-    QPrinter printer(QPrinter::HighResolution);
-    AimAtPdf(printer, file);
-    QVERIFY(PrintText(printer, NumberedLines(300), {80.0, 0}));
-    QVERIFY(PdfPageCount(file) >= 5);
+  // Pages of option 49 lines; without a line limit the page height still breaks the pages.
+  void PrintsPagesToAPdfFile() {
+    QCOMPARE(PrintedPages(130, 60), 3);
+    QVERIFY(PrintedPages(300, 0) >= 5);
   }
 
   // What the user typed in the window is printed and kept in the print file.
