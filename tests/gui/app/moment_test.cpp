@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QPlainTextEdit>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 
@@ -160,6 +161,23 @@ class MomentTest : public QObject {
     run.clock.Set({2026, 12, 13, 10, 1, 1});
     window->OnClockTick();
     QCOMPARE(MomentOf(window->model().input()), (Moment{13, 10, 1}));
+  }
+
+  // A message the minute's work gives every minute is shown in a box once; later it goes to the
+  // status bar, so a program left alone never piles up boxes.
+  void AMessageFromTheClockIsBoxedOnce() {
+    DesktopRun run;
+    const auto window = run.Start();
+    testing::SetOption(run.program(), 18, "20");  // a home zone out of range: every clock chart fails
+    QVERIFY(window->model().ReloadOptions().done);
+    for (const int minute : {1, 2, 3}) {
+      run.clock.Set({2026, 12, 13, 10, minute, 0});
+      window->OnClockTick();
+    }
+    QCOMPARE(run.presenter.Texts(),
+             std::vector<std::string>{"Error in natal input data section. Please correct."});
+    QVERIFY(
+        window->statusBar()->currentMessage().contains(QStringLiteral("Error in natal input data section")));
   }
 
   // Any modal window counts, whoever opened it.
