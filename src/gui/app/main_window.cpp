@@ -390,9 +390,8 @@ void MainWindow::ShowHelp(const QString& help_file) {
 void MainWindow::ShowAbout() { NotAvailableYet(QStringLiteral("the about window")); }
 
 void MainWindow::OpenAnglesGraph(const std::filesystem::path& scan_file) {
-  statusBar()->showMessage(QStringLiteral("Day scan written to %1. Not available yet: the angles graph.")
-                               .arg(QString::fromStdString(scan_file.string())),
-                           kStatusMessageTime);
+  const std::filesystem::path shown = scan_file.parent_path().filename() / scan_file.filename();
+  NotAvailableYet(QStringLiteral("the angles graph of %1").arg(QString::fromStdString(shown.string())));
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {

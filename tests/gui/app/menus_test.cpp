@@ -188,7 +188,8 @@ class MenusTest : public QObject {
     QCOMPARE(window->model().input().hour, before.hour);
     QCOMPARE(window->model().input().minute, before.minute);
     QVERIFY(!window->action(Command::kClockRunning)->isChecked());
-    QVERIFY(window->statusBar()->currentMessage().contains(QString::fromStdString(file.string())));
+    QCOMPARE(window->statusBar()->currentMessage(),
+             QStringLiteral("Not available yet: the angles graph of angles/temp.csv"));
   }
 
   // Esc stops a scan: no file, no graph, the moment as it was.

@@ -10,6 +10,7 @@
 
 #include "app/main_window.h"
 #include "gui/app/desktop_run.h"
+#include "output/window_placement.h"
 #include "settings/ini_file.h"
 
 namespace quorvane::gui {
@@ -60,6 +61,8 @@ class StartupTest : public QObject {
     QVERIFY(window->action(Command::kClockRunning)->isChecked());
     QVERIFY(window->action(Command::kPlacidus)->isChecked());
     QVERIFY(window->action(Command::kAmerican)->isVisible());
+    // A first run puts the data window beside the main window, not over it.
+    QCOMPARE(window->window_settings().data.left, PixelsToTwips(window->x() + window->width() + 12, 96.0));
   }
 
   void TakesTheUserNameAndTheHouseSystemOfTheOptions() {
