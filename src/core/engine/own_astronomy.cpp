@@ -228,13 +228,24 @@ long JulianDayNumber(int year, int month, int day) {
   const long a = (14 - month) / 12;
   const long y = static_cast<long>(year) + 4800 - a;
   const long m = month + 12 * a - 3;
-  return day + (153 * m + 2) / 5 + 365 * y + FloorDivide(y, 4) - FloorDivide(y, 100) + FloorDivide(y, 400) - 32045;
+  return day + (153 * m + 2) / 5 + 365 * y + FloorDivide(y, 4) - FloorDivide(y, 100) + FloorDivide(y, 400) -
+         32045;
 }
 
 double OwnMidheaven(double armc, double obliquity) { return Midheaven(MakeSphere(armc, obliquity, 0.0)); }
 
 double OwnAscendant(double armc, double obliquity, double latitude) {
   return Ascendant(MakeSphere(armc, obliquity, latitude));
+}
+
+double ArmcOfMidheaven(double midheaven, double obliquity) {
+  const double longitude = DegreesToRadians(NormalizeDegrees(midheaven));
+  return NormalizeDegrees(
+      RadiansToDegrees(std::atan2(std::sin(longitude) * std::cos(obliquity), std::cos(longitude))));
+}
+
+double AscendantForMidheaven(double midheaven, double obliquity, double latitude) {
+  return OwnAscendant(ArmcOfMidheaven(midheaven, obliquity), obliquity, latitude);
 }
 
 DisplayCusps OwnHouseCusps(HouseSystem system, double armc, double obliquity, double latitude) {

@@ -40,6 +40,15 @@ long JulianDayNumber(int year, int month, int day);
 double OwnMidheaven(double armc, double obliquity);
 double OwnAscendant(double armc, double obliquity, double latitude);
 
+// The right ascension of the meridian (degrees, 0 <= x < 360) whose Midheaven is `midheaven`
+// (degrees), for an obliquity in radians: the inverse of OwnMidheaven.
+double ArmcOfMidheaven(double midheaven, double obliquity);
+
+// The Ascendant (degrees, 0 <= x < 360) that rises with a Midheaven (degrees) at a latitude
+// (degrees, north positive), computed like the chart's own angles. The input dialog's "+" and "-"
+// move the Midheaven by a quarter degree and show the Ascendant that goes with it.
+double AscendantForMidheaven(double midheaven, double obliquity, double latitude);
+
 // Cusps of a house system in display order.
 DisplayCusps OwnHouseCusps(HouseSystem system, double armc, double obliquity, double latitude);
 

@@ -5,6 +5,21 @@
 #include <system_error>
 
 namespace quorvane::core {
+namespace {
+
+constexpr std::string_view kFallbackReportFileName = "Quorvane report.DOC";
+
+// The first `count` characters of UTF-8 text, never cutting a character in two.
+std::string FirstCharacters(const std::string& text, std::size_t count) {
+  std::size_t end = 0;
+  for (std::size_t taken = 0; end < text.size() && taken < count; ++taken) {
+    ++end;
+    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+  }
+  return text.substr(0, end);
+}
+
+}  // namespace
 
 std::string SavedReportText(const std::vector<std::string>& buffer_lines, int page_length) {
   std::string text;
@@ -71,12 +86,18 @@ bool SaveReportBuffer(const ReportLines& lines, const std::filesystem::path& fil
 }
 
 std::string ProposedReportFileName(std::string_view chart_title) {
-  const std::size_t blank = chart_title.find(' ');
-  // A blank at (1-based) position p < 9 cuts the name before it.
-  if (blank != std::string_view::npos && blank + 1 < 9) {
-    return std::string(chart_title.substr(0, blank)) + ".DOC";
+  std::string title;
+  for (const char c : chart_title) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c != '/' && c != '\\' && byte >= 0x20 && byte != 0x7F) title += c;
   }
-  return std::string(chart_title.substr(0, 8)) + ".DOC";
+  title.erase(0, title.find_first_not_of('.'));
+  const std::size_t blank = title.find(' ');
+  // A blank at (1-based) position p < 9 cuts the name before it.
+  const std::string name =
+      blank != std::string::npos && blank + 1 < 9 ? title.substr(0, blank) : FirstCharacters(title, 8);
+  if (name.empty()) return std::string(kFallbackReportFileName);
+  return name + ".DOC";
 }
 
 }  // namespace quorvane::core

@@ -30,7 +30,9 @@ bool SaveReportBuffer(const ReportLines& lines, const std::filesystem::path& fil
                       Notifier& notifier);
 
 // The file name proposed for saving: the chart title's first word when it is shorter than 8
-// characters, otherwise its first 8 characters, with ".DOC".
+// characters, otherwise its first 8 characters, with ".DOC". Path separators and control
+// characters are left out of the title and leading dots and blanks dropped, so the name stays in
+// the chosen folder and is not hidden; "Quorvane report.DOC" when nothing is left.
 std::string ProposedReportFileName(std::string_view chart_title);
 
 }  // namespace quorvane::core

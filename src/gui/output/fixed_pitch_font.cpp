@@ -5,12 +5,23 @@
 
 namespace quorvane::gui {
 
-QFont FixedPitchFont(int point_size) {
-  QFont font(QStringLiteral("Liberation Mono"));
-  font.setStyleHint(QFont::Monospace);
-  if (!QFontInfo(font).fixedPitch()) font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  font.setPointSize(point_size);
-  return font;
+std::optional<QFont> ReportTextFont(double point_size) {
+  QFont courier(QStringLiteral("Courier New"));
+  courier.setStyleHint(QFont::TypeWriter);
+  courier.setFixedPitch(true);
+  courier.setPointSizeF(point_size);
+  if (QFontInfo(courier).fixedPitch()) return courier;
+  QFont system = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  system.setPointSizeF(point_size);
+  if (QFontInfo(system).fixedPitch()) return system;
+  return std::nullopt;
+}
+
+QFont FixedPitchFont(double point_size) {
+  if (std::optional<QFont> font = ReportTextFont(point_size)) return *font;
+  QFont system = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  system.setPointSizeF(point_size);
+  return system;
 }
 
 }  // namespace quorvane::gui

@@ -176,8 +176,8 @@ TEST(JulianDayNumber, KnownDates) {
   for (const Case c : {Case{2000, 1, 1, 2451545}, Case{1900, 1, 1, 2415021}, Case{1582, 10, 15, 2299161},
                        Case{1582, 10, 4, 2299150},  // ten days before, not the day before
                        Case{1600, 2, 29, 2305507},  // leap day of a century divisible by 400
-                       Case{1700, 3, 1, 2342032}, Case{1000, 3, 1, 2086362},
-                       Case{2099, 12, 31, 2488069}, Case{-4712, 1, 1, 38}, Case{-5001, 3, 1, -105458}}) {
+                       Case{1700, 3, 1, 2342032}, Case{1000, 3, 1, 2086362}, Case{2099, 12, 31, 2488069},
+                       Case{-4712, 1, 1, 38}, Case{-5001, 3, 1, -105458}}) {
     EXPECT_EQ(JulianDayNumber(c.year, c.month, c.day), c.expected)
         << c.year << "-" << c.month << "-" << c.day;
     EXPECT_EQ(swe_julday(c.year, c.month, c.day, 12.0, SE_GREG_CAL), static_cast<double>(c.expected))
@@ -371,6 +371,35 @@ TEST(OwnHouseCusps, BeyondThePolarCirclesStayFinite) {
       }
     }
   }
+}
+
+// The nudged angles of the input dialog: the Midheaven found again from its right ascension, and
+// the Ascendant for a Midheaven equal to the chart's own, in every quadrant and both hemispheres;
+// to a millionth of a degree, as the program converts angles with its shortened pi.
+TEST(AscendantForMidheaven, AgreesWithTheAnglesOfTheSameMeridian) {
+  const double obliquity = DegreesToRadians(23.44);
+  for (double armc = 5.0; armc < 360.0; armc += 37.0) {
+    const double midheaven = OwnMidheaven(armc, obliquity);
+    EXPECT_NEAR(Gap(ArmcOfMidheaven(midheaven, obliquity), armc), 0.0, 1e-6) << "armc " << armc;
+    for (const double latitude : {51.5, -33.9, 0.0, 65.0}) {
+      EXPECT_NEAR(
+          Gap(AscendantForMidheaven(midheaven, obliquity, latitude), OwnAscendant(armc, obliquity, latitude)),
+          0.0, 1e-6)
+          << "armc " << armc << " latitude " << latitude;
+    }
+  }
+}
+
+TEST(AscendantForMidheaven, AQuarterDegreeOfMidheavenMovesTheAscendantForward) {
+  const double obliquity = DegreesToRadians(23.44);
+  const double midheaven = 100.0;
+  const double ascendant = AscendantForMidheaven(midheaven, obliquity, 47.6);
+  const double nudged = AscendantForMidheaven(midheaven + 0.25, obliquity, 47.6);
+  const double moved = NormalizeDegrees(nudged - ascendant);
+  EXPECT_GT(moved, 0.05);
+  EXPECT_LT(moved, 1.0);
+  EXPECT_NEAR(AscendantForMidheaven(midheaven + 360.0, obliquity, 47.6), ascendant, 1e-9)
+      << "a Midheaven beyond 360 degrees is reduced first";
 }
 
 }  // namespace

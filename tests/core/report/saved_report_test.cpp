@@ -1,11 +1,12 @@
 #include "report/saved_report.h"
-#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "support/temp_folder.h"
 
 namespace quorvane::core {
 namespace {
@@ -55,6 +56,24 @@ TEST(ProposedReportFileName, TakesTheTitlesFirstWordOrEightCharacters) {
   EXPECT_EQ(ProposedReportFileName("Now"), "Now.DOC");
   EXPECT_EQ(ProposedReportFileName("Now - election chart"), "Now.DOC");
   EXPECT_EQ(ProposedReportFileName("Wedding - election chart"), "Wedding.DOC");
+}
+
+TEST(ProposedReportFileName, StaysInTheFolderAndVisible) {
+  struct Case {
+    const char* title;
+    const char* expected;
+  };
+  for (const Case c :
+       {Case{" - election chart", "Quorvane report.DOC"},
+        Case{"../../etc/passwd - election chart", "etcpassw.DOC"}, Case{"a/b - election chart", "ab.DOC"},
+        Case{"\\\\server x", "server.DOC"}, Case{"Tab\tbed - election chart", "Tabbed.DOC"},
+        Case{".hidden - election chart", "hidden.DOC"}, Case{"/// - x", "Quorvane report.DOC"},
+        Case{"Hochzeit M\xc3\xbcller", "Hochzeit.DOC"},
+        Case{"M\xc3\xbcllerstra\xc3\x9f"
+             "e - x",
+             "M\xc3\xbcllerst.DOC"}}) {
+    EXPECT_EQ(ProposedReportFileName(c.title), c.expected) << c.title;
+  }
 }
 
 TEST(WriteFileReplacing, ReplacesTheFileWhole) {

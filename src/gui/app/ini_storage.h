@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <string>
+
+#include "settings/ini_file.h"
+#include "settings/program_folder.h"
+
+namespace quorvane::gui {
+
+// The text of QUORVANE.INI in the user folder; empty when there is none or it cannot be read
+// (the defaults then hold).
+std::string ReadIniText(const core::ProgramFolder& folder);
+
+// Rewrites QUORVANE.INI in the user folder as a whole. Returns what went wrong, or nothing.
+std::optional<QString> WriteIniFile(const core::ProgramFolder& folder, const core::WindowSettings& settings,
+                                    const core::MainWindowSettings& main_window);
+
+}  // namespace quorvane::gui

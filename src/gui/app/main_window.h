@@ -1,0 +1,168 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "app/command_map.h"
+#include "app/program_fonts.h"
+#include "app/regional_format.h"
+#include "app/screen_choices.h"
+#include "model/election_model.h"
+#include "output/busy_state.h"
+#include "output/data_window.h"
+#include "output/message_presenter.h"
+#include "settings/ini_file.h"
+
+class QAction;
+class QActionGroup;
+
+namespace quorvane::gui {
+
+class PositionsView;
+
+// Everything the main window owns or uses, gathered by start-up.
+struct MainWindowContext {
+  const core::Clock* clock = nullptr;
+  std::unique_ptr<core::ElectionModel> model;
+  MessagePresenter* presenter = nullptr;
+  core::WindowSettings settings;  // from the first pass over the settings file
+  RegionalFormat regional;
+  std::string user_name;
+  ScreenChoices screen;
+  ProgramFonts fonts;
+  // Asks where to save reports and how to print; the standard dialogs unless tests set them.
+  std::function<std::optional<std::filesystem::path>(const std::filesystem::path&, QWidget*)>
+      choose_save_file;
+  PrinterChoice printer_choice;
+};
+
+// The main window: the menus, the one-second clock, the chart's drawing area, and the program's
+// state for the whole run. Its commands go through the election model; what the model reports
+// back (messages, a new chart, a new report) is shown here.
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit MainWindow(MainWindowContext context);
+  ~MainWindow() override;
+
+  // --- Start-up steps that belong to the window ---
+  // Puts the window where the settings file says (in twips), clamped to the screen.
+  void ApplyMainWindowSettings(const core::MainWindowSettings& settings);
+  // On a first run (no settings file yet) the data window is placed beside the main window rather
+  // than over it, where a new user would not see the first report.
+  void PlaceDataWindowBeside();
+  // Brings the menus' check marks and the drawing in line with the model's chart; the wheel
+  // style items become visible once a chart exists.
+  void DisplayRefresh();
+  // Puts the check marks of the house systems, the clock and the displays where the model has
+  // them.
+  void SyncCheckMarks();
+  // Starts the one-second clock; the window has been shown.
+  void StartClock();
+
+  // --- Commands ---
+  // Runs the command of a menu item, as choosing it does.
+  void RunCommand(Command command);
+  // The clock's tick: the caption every time; the minute's work only when nothing else is going on.
+  void OnClockTick();
+  // Stops a running day scan after its current minute.
+  void CancelScan() { scan_cancelled_ = true; }
+
+  // --- Windows others build; wired when they land ---
+  void ShowAspectWindow();
+  void CloseAspectWindow();
+  void PrintWheel();
+  void ShowOptionsEditor();
+  void SelectOrbFile();
+  void EditOrbFile();
+  void ShowEnabledPlanets();
+  void ShowHelp(const QString& help_file);
+  void ShowAbout();
+  // Opens the angles graph of the day scan just written to `scan_file`.
+  void OpenAnglesGraph(const std::filesystem::path& scan_file);
+
+  // --- State ---
+  QAction* action(Command command) const { return actions_.at(command); }
+  core::ElectionModel& model() { return *model_; }
+  const core::WindowSettings& window_settings() const { return settings_; }
+  // The main window's values as the settings file keeps them: where it is now, in twips.
+  core::MainWindowSettings CurrentMainWindowSettings() const;
+  DataWindow* data_window() const { return data_window_; }
+  bool scan_running() const { return scan_running_; }
+  int wheel_style() const { return settings_.type_chart; }
+
+ signals:
+  // The shutdown has run (once): the program can end.
+  void ShutDown();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  enum class Origin { kCommand, kClockTick };
+
+  void BuildMenus();
+  QString Caption() const;
+  void ApplyOutcome(const core::Outcome& outcome, Origin origin);
+  void ShowNotices(const core::Notices& notices, Origin origin);
+  void ShowReport();
+  DataWindow& EnsureDataWindow();
+  void ReturnFocus();
+
+  // The commands behind the menu items.
+  void RunModelCommand(const std::function<core::Outcome()>& operation);
+  void Exit();
+  // The check marks of "Helio Chart", "Declination chart" and "Clock &Running" after a click.
+  void FollowHelioCheck();
+  void FollowDeclinationCheck();
+  void FollowClockCheck();
+  void ChangeData();
+  void SetAmericanWheel();
+  void SetEuropeanWheel();
+  void SetWheelStyle(int type_chart);
+  void RunDayScan(const std::function<core::ScanOutcome(const core::ScanProgress&)>& scan);
+  void SetCommandsEnabled(bool enabled);
+  void NotAvailableYet(const QString& what);
+  void RunShutdown();
+
+  const core::Clock& clock_;
+  std::unique_ptr<core::ElectionModel> model_;
+  MessagePresenter& presenter_;
+  core::WindowSettings settings_;
+  RegionalFormat regional_;
+  std::string caption_prefix_;
+  ScreenChoices screen_;
+  ProgramFonts fonts_;
+  std::function<std::optional<std::filesystem::path>(const std::filesystem::path&, QWidget*)>
+      choose_save_file_;
+  PrinterChoice printer_choice_;
+
+  BusyState busy_;
+  QTimer clock_timer_;
+  PositionsView* view_;
+  std::map<Command, QAction*> actions_;
+  QPointer<DataWindow> data_window_;
+  float scale_height_ = 480.0f;
+  float scale_width_ = 640.0f;
+  bool loading_geometry_ = false;
+  int shown_state_ = 0;  // 0 not shown yet, 1 shown, 2 from the first resize after showing
+  bool scan_running_ = false;
+  bool scan_cancelled_ = false;
+  bool close_pending_ = false;
+  bool shut_down_ = false;
+  // Messages a clock tick already showed in a box; the same message from a later tick goes to
+  // the status bar, so an unattended program never stacks boxes.
+  std::set<std::string> tick_notices_shown_;
+};
+
+}  // namespace quorvane::gui

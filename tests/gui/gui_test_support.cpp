@@ -1,0 +1,20 @@
+#include "gui/gui_test_support.h"
+
+#include <fstream>
+
+#include "support/temp_folder.h"
+
+namespace quorvane::gui::testing {
+
+void SetOption(const std::filesystem::path& folder, int number, const std::string& value) {
+  const std::filesystem::path file = folder / "OPTIONS.OPT";
+  std::string text = testing_support::ReadWholeFile(file);
+  std::size_t start = 0;
+  for (int line = 1; line < number; ++line) start = text.find('\n', start) + 1;
+  std::string field = value;
+  field.resize(7, ' ');
+  text.replace(start, 7, field);
+  std::ofstream(file, std::ios::binary) << text;
+}
+
+}  // namespace quorvane::gui::testing
