@@ -155,22 +155,12 @@ ChartInput TakeMomentFromClock(const Clock& clock, const OptionValues& options) 
   return input;
 }
 
-std::optional<Chart> ComputeChart(const ChartInput& entered, const ChartSettings& settings,
-                                  const ChartEnvironment& environment, ChartScope scope) {
-  const OptionValues& options = environment.options;
-  const bool from_clock = settings.clock_running;
-  if (from_clock) {
-    const std::vector<ElectionDataProblem> problems = HomeDataProblems(options, settings.house_system);
-    for (const ElectionDataProblem& problem : problems) {
-      environment.notifier.Notify(kWarningTitle, problem.message);
-    }
-    if (!problems.empty()) return std::nullopt;
-  }
+namespace {
 
-  Chart chart;
-  chart.input = from_clock ? TakeMomentFromClock(environment.clock, options) : entered;
-  const ChartInput& input = chart.input;
-
+// The moment's own astronomy, Julian days, the ephemeris bodies of the scope, the library's
+// houses, the Ascendant and MC and the own cusps: everything up to the house placement.
+void ComputeSky(const ChartInput& input, HouseSystem house_system, const ChartEnvironment& environment,
+                ChartScope scope, Chart& chart) {
   const double east_longitude = SignedDegrees(input.long_deg, input.long_min, input.is_west);
   const double latitude = SignedDegrees(input.lat_deg, input.lat_min, input.is_south);
 
@@ -183,7 +173,7 @@ std::optional<Chart> ComputeChart(const ChartInput& entered, const ChartSettings
   own_input.time_zone = input.time_zone;
   own_input.east_longitude = east_longitude;
   own_input.latitude = latitude;
-  own_input.house_system = settings.house_system;
+  own_input.house_system = house_system;
   const OwnAstronomy own = ComputeOwnAstronomy(own_input);
   chart.obliquity = own.obliquity;
   chart.own_ascendant = own.ascendant;
@@ -195,8 +185,8 @@ std::optional<Chart> ComputeChart(const ChartInput& entered, const ChartSettings
   chart.julian_day_ut = ephemeris.JulianDay(input.year, input.month, input.day, ut_hours);
   chart.julian_day_et = chart.julian_day_ut + ephemeris.DeltaT(chart.julian_day_ut);
   ComputeEphemerisBodies(ephemeris, environment.asteroids, scope, chart);
-  const HouseValues houses = ephemeris.Houses(chart.julian_day_ut, latitude, east_longitude,
-                                              HouseSystemLetter(settings.house_system));
+  const HouseValues houses =
+      ephemeris.Houses(chart.julian_day_ut, latitude, east_longitude, HouseSystemLetter(house_system));
   ephemeris.EndOfChart();
   chart.library_cusps = houses.cusps;
   chart.armc = houses.armc;
@@ -212,13 +202,53 @@ std::optional<Chart> ComputeChart(const ChartInput& entered, const ChartSettings
       EclipticDeclination(positions.longitude[body::kMidheaven], own.obliquity);
   // Reports and the day scan read the program's own cusps, whatever the display.
   positions.house_cusps = own.cusps;
-  if (scope == ChartScope::kCosmodynesScore) {
-    positions.house_of_body = PlaceBodiesInHouses(positions.longitude, own.cusps, positions.computed);
-    return chart;
+}
+
+}  // namespace
+
+void ComputeScoreChart(const ChartInput& input, HouseSystem house_system, const ChartEnvironment& environment,
+                       Chart& chart) {
+  chart.input = input;
+  chart.failed_bodies.clear();
+  // A body the ephemeris cannot compute this time keeps no values from an earlier minute.
+  ChartPositions& positions = chart.positions;
+  for (BodyId b = 1; b <= kBodyCount; ++b) {
+    if (!positions.computed[b]) continue;
+    positions.computed[b] = false;
+    positions.longitude[b] = 0.0;
+    positions.speed[b] = 0.0;
+    positions.declination[b] = 0.0;
+  }
+  ComputeSky(input, house_system, environment, ChartScope::kCosmodynesScore, chart);
+  positions.house_of_body =
+      PlaceBodiesInHouses(positions.longitude, positions.house_cusps, positions.computed);
+}
+
+std::optional<Chart> ComputeChart(const ChartInput& entered, const ChartSettings& settings,
+                                  const ChartEnvironment& environment, ChartScope scope) {
+  const OptionValues& options = environment.options;
+  const bool from_clock = settings.clock_running;
+  if (from_clock) {
+    const std::vector<ElectionDataProblem> problems = HomeDataProblems(options, settings.house_system);
+    for (const ElectionDataProblem& problem : problems) {
+      environment.notifier.Notify(kWarningTitle, problem.message);
+    }
+    if (!problems.empty()) return std::nullopt;
   }
 
+  Chart chart;
+  chart.input = from_clock ? TakeMomentFromClock(environment.clock, options) : entered;
+  if (scope == ChartScope::kCosmodynesScore) {
+    ComputeScoreChart(chart.input, settings.house_system, environment, chart);
+    return chart;
+  }
+  const ChartInput& input = chart.input;
+  ComputeSky(input, settings.house_system, environment, scope, chart);
+  ChartPositions& positions = chart.positions;
+  const NaturalCusps& library_cusps = chart.library_cusps;
+
   chart.header = BuildHeader(input, settings, from_clock);
-  chart.header.sidereal_time_text = SiderealTimeText(houses.armc);
+  chart.header.sidereal_time_text = SiderealTimeText(chart.armc);
   if (positions.computed[body::kNorthNode]) {
     positions.longitude[body::kSouthNode] = NormalizeDegrees(positions.longitude[body::kNorthNode] + 180.0);
     positions.computed[body::kSouthNode] = true;
@@ -226,16 +256,17 @@ std::optional<Chart> ComputeChart(const ChartInput& entered, const ChartSettings
   positions.retro_flags = RetroFlags(positions);
 
   // Day or night by the Sun's house among the library's cusps.
-  const DisplayCusps library_display_cusps = DisplayFromNatural(houses.cusps);
+  const DisplayCusps library_display_cusps = DisplayFromNatural(library_cusps);
   const int sun_house =
       PlaceBodiesInHouses(positions.longitude, library_display_cusps, positions.computed)[body::kSun];
   chart.is_night_chart = sun_house >= 1 && sun_house <= 6;
 
-  positions.longitude[body::kPartOfFortune] =
-      PartOfFortune(positions, own.ascendant, options[option::kPartOfFortuneFormula], chart.is_night_chart);
+  positions.longitude[body::kPartOfFortune] = PartOfFortune(
+      positions, chart.own_ascendant, options[option::kPartOfFortuneFormula], chart.is_night_chart);
   positions.computed[body::kPartOfFortune] =
       positions.computed[body::kSun] && positions.computed[body::kMoon];
-  positions.house_of_body = PlaceBodiesInHouses(positions.longitude, own.cusps, positions.computed);
+  positions.house_of_body =
+      PlaceBodiesInHouses(positions.longitude, positions.house_cusps, positions.computed);
 
   chart.display = MakeChartDisplay(chart, settings.display_mode, options.IsSet(option::kFortuneInMoonTest));
   return chart;

@@ -46,6 +46,13 @@ enum class ChartScope {
 std::optional<Chart> ComputeChart(const ChartInput& input, const ChartSettings& settings,
                                   const ChartEnvironment& environment, ChartScope scope = ChartScope::kFull);
 
+// Computes into `chart` what the Cosmodynes score reads (see ChartScope::kCosmodynesScore) for the
+// entered moment `input`, never the clock's. `chart` may hold an earlier result: it is reused so
+// that a scan of many minutes allocates nothing per minute, and ends as ComputeChart would leave a
+// new chart of that scope.
+void ComputeScoreChart(const ChartInput& input, HouseSystem house_system, const ChartEnvironment& environment,
+                       Chart& chart);
+
 // The present moment at the home place and zone of the options, named "Now".
 ChartInput TakeMomentFromClock(const Clock& clock, const OptionValues& options);
 

@@ -32,7 +32,8 @@ double Ephemeris::DeltaT(double julian_day_ut) const { return swe_deltat(julian_
 std::optional<std::array<double, 6>> Ephemeris::Calculate(double julian_day_et, int library_body, int flags,
                                                           std::string& error) const {
   double values[6] = {};
-  char library_error[AS_MAXCH] = {};
+  char library_error[AS_MAXCH];
+  library_error[0] = '\0';
   const int32 result = swe_calc(julian_day_et, library_body, flags, values, library_error);
   if (result < 0) {
     error = library_error[0] != '\0' ? library_error : "the ephemeris cannot compute this body";

@@ -58,17 +58,16 @@ DayScan RunDayScan(const ChartInput& moment, ScanSpan span, bool with_angles, co
                    const ChartEnvironment& environment, const std::function<void()>& between_steps) {
   DayScan scan = EmptyDayScan(moment, span, settings.date_order);
   ChartInput minute = FirstScanMinute(moment, span);
-  ChartSettings scan_settings = settings;
-  scan_settings.clock_running = false;  // the scan steps its own moment
 
   const Ephemeris::KeepFilesOpen keep_open(environment.ephemeris);
   const int count = scan.length_minutes / scan.step_minutes + 1;
   scan.values.reserve(count);
   float value = 0.0f;
   bool told = false;
+  Chart chart;  // the scan steps its own moment and reuses one chart for every minute
   for (int i = 0; i < count; ++i) {
-    const auto chart = ComputeChart(minute, scan_settings, environment, ChartScope::kCosmodynesScore);
-    const std::optional<float> score = chart ? CosmodynesScore(chart->positions, with_angles) : std::nullopt;
+    ComputeScoreChart(minute, settings.house_system, environment, chart);
+    const std::optional<float> score = CosmodynesScore(chart.positions, with_angles);
     if (score) {
       value = *score;
     } else if (!told) {
