@@ -5,12 +5,13 @@ namespace quorvane::core {
 BodyArray<int> PlaceBodiesInHouses(const BodyArray<double>& longitudes, const DisplayCusps& cusps,
                                    const BodyArray<bool>& computed) {
   BodyArray<int> houses{};
-  for (int i = 1; i <= 12; ++i) {
-    const double cusp = cusps[i];
-    const double next = cusps[i == 12 ? 1 : i + 1];
-    for (BodyId b = 1; b <= kBodyCount; ++b) {
-      if (!computed[b]) continue;
-      const double p = longitudes[b] + 1.0 / 36000.0;
+  for (BodyId b = 1; b <= kBodyCount; ++b) {
+    if (!computed[b]) continue;
+    const double p = longitudes[b] + 1.0 / 36000.0;
+    // Where cusps out of order let two houses hold a body, the later display index wins.
+    for (int i = 1; i <= 12; ++i) {
+      const double cusp = cusps[i];
+      const double next = cusps[i == 12 ? 1 : i + 1];
       const bool inside = cusp <= next ? (cusp <= p && p < next) : (p >= cusp || p < next);
       if (inside) houses[b] = HouseAtDisplayIndex(i);
     }

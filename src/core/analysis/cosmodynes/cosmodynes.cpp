@@ -29,12 +29,15 @@ void AddToGrid(float& cell, double amount) { cell = static_cast<float>(cell + am
 
 // Jupiter and Venus sweeten every contact they take part in, Saturn and Mars sour it. The grid
 // cell (a > b holds harmony) is kept only when asked for.
-void AddPlanetTones(BodyId a, BodyId b, double s, CosmodynesScores& scores, bool with_grid) {
-  for (const CosmoPlanetTone& tone : kCosmoPlanetTones) {
-    if (a != tone.planet && b != tone.planet) continue;
+// `tones` has bit i set when tone i of the table applies to the pair.
+template <bool kWithGrid>
+void AddPlanetTones(BodyId a, BodyId b, unsigned tones, double s, CosmodynesScores& scores) {
+  for (std::size_t i = 0; tones >> i != 0; ++i) {
+    if ((tones >> i & 1u) == 0) continue;
+    const CosmoPlanetTone& tone = kCosmoPlanetTones[i];
     const double share = s / tone.divisor;
     (tone.harmony ? scores.harmony : scores.discord)[a] += share;
-    if (with_grid && a > b) AddToGrid(scores.grid[a][b], tone.harmony ? share : -share);
+    if (kWithGrid && a > b) AddToGrid(scores.grid[a][b], tone.harmony ? share : -share);
   }
 }
 
@@ -97,77 +100,98 @@ void ScoreHousePositions(const ChartPositions& positions, CosmodynesScores& scor
   }
 }
 
+// The planet tones a body brings to its contacts, as bits in table order.
+unsigned PlanetTonesOf(BodyId body) {
+  unsigned tones = 0;
+  for (std::size_t i = 0; i < kCosmoPlanetTones.size(); ++i) {
+    if (body == kCosmoPlanetTones[i].planet) tones |= 1u << i;
+  }
+  return tones;
+}
+
 // What one pair of bodies gives each of them: the score of their aspect and of their parallel.
 struct PairContact {
+  unsigned tones = 0;
   AspectCode aspect = aspect::kNone;
   double aspect_score = 0.0;
   bool parallel = false;
   double parallel_score = 0.0;
 };
 
+// What ScoreAspects reads of one body, gathered once per chart.
+struct ContactBody {
+  BodyId id = 0;
+  const CosmoAspectClass* pair_row = nullptr;  // its variant's row of the pair table
+  int variant = 0;
+  unsigned tones = 0;
+  double longitude = 0.0;
+  double absolute_declination = 0.0;
+};
+
 // The contact of two bodies; the same whichever of them comes first.
-PairContact ContactOf(const ChartPositions& positions, BodyId a, BodyId b, const CosmoAspectClass& class_a,
-                      const CosmoAspectClass& class_b) {
+PairContact ContactOf(const ContactBody& a, const ContactBody& b) {
+  const CosmoAspectClass& pair = a.pair_row[b.variant];
   PairContact contact;
-  CosmoSlotValues orb{};
-  CosmoSlotValues strength{};
-  for (int slot = 0; slot < kCosmoSlotCount; ++slot) {
-    orb[slot] = std::max(class_a.orb[slot], class_b.orb[slot]);
-    strength[slot] = std::max(class_a.strength[slot], class_b.strength[slot]);
-  }
-  const auto found = FindCosmoAspect(Separation(positions.longitude[a], positions.longitude[b]), orb);
+  contact.tones = a.tones | b.tones;
+  const auto found = FindCosmoAspect(Separation(a.longitude, b.longitude), pair.orb);
   if (found) {
     contact.aspect = found->window->code;
-    contact.aspect_score = strength[found->window->slot] - std::fabs(found->deviation);
+    contact.aspect_score = pair.strength[found->window->slot] - std::fabs(found->deviation);
   }
-  const double p = std::fabs(std::fabs(positions.declination[a]) - std::fabs(positions.declination[b]));
+  const double p = std::fabs(a.absolute_declination - b.absolute_declination);
   if (p < 1) {
     contact.parallel = true;
-    contact.parallel_score = (1 - p) * std::max(class_a.parallel, class_b.parallel);
+    contact.parallel_score = (1 - p) * pair.parallel;
   }
   return contact;
 }
 
 // Adds what the contact with b gives a: its power, harmony or discord and planet tones.
-void ScoreContact(BodyId a, BodyId b, const PairContact& contact, CosmodynesScores& scores, bool with_grid) {
+template <bool kWithGrid>
+void ScoreContact(BodyId a, BodyId b, const PairContact& contact, CosmodynesScores& scores) {
   if (contact.aspect != aspect::kNone) {
     const double s = contact.aspect_score;
     scores.aspect_power[a] += s;
-    if (with_grid && a < b) AddToGrid(scores.grid[a][b], s);
+    if (kWithGrid && a < b) AddToGrid(scores.grid[a][b], s);
     const int sign = AspectHarmonySign(contact.aspect);
     if (sign != 0) {
       (sign > 0 ? scores.harmony : scores.discord)[a] += s;
-      if (with_grid && a > b) AddToGrid(scores.grid[a][b], sign > 0 ? s : -s);
+      if (kWithGrid && a > b) AddToGrid(scores.grid[a][b], sign > 0 ? s : -s);
     }
-    AddPlanetTones(a, b, s, scores, with_grid);
+    AddPlanetTones<kWithGrid>(a, b, contact.tones, s, scores);
   }
   if (contact.parallel) {
     const double s = contact.parallel_score;
     scores.aspect_power[a] += s;
-    if (with_grid && a < b) AddToGrid(scores.grid[a][b], s);
-    AddPlanetTones(a, b, s, scores, with_grid);
+    if (kWithGrid && a < b) AddToGrid(scores.grid[a][b], s);
+    AddPlanetTones<kWithGrid>(a, b, contact.tones, s, scores);
   }
 }
 
 // Aspects and parallels. Each body collects what its contacts give it in the order of its
 // partners; a pair's contact is the same both ways, so it is worked out once and given to both
 // bodies, which keeps every body's sums in that order.
-void ScoreAspects(const ChartPositions& positions, CosmodynesScores& scores, bool with_grid) {
+template <bool kWithGrid>
+void ScoreAspects(const ChartPositions& positions, CosmodynesScores& scores) {
   if (scores.with_angles) {
     for (BodyId angle : {body::kAscendant, body::kMidheaven}) scores.aspect_power[angle] = kAngleBasePower;
   }
-  std::array<CosmoAspectClass, 12> classes;
+  const CosmoPairTable& pair_classes = CosmoPairClasses();
+  std::array<ContactBody, 12> bodies;
   for (int i = 0; i < scores.body_count; ++i) {
-    const BodyId b = scores.bodies[i];
-    classes[i] = CosmoAspectClassInHouse(b, positions.house_of_body[b]);
+    ContactBody& body = bodies[i];
+    body.id = scores.bodies[i];
+    body.variant = CosmoVariantOf(body.id, positions.house_of_body[body.id]);
+    body.pair_row = pair_classes[body.variant].data();
+    body.tones = PlanetTonesOf(body.id);
+    body.longitude = positions.longitude[body.id];
+    body.absolute_declination = std::fabs(positions.declination[body.id]);
   }
   for (int i = 0; i < scores.body_count; ++i) {
-    const BodyId a = scores.bodies[i];
     for (int j = i + 1; j < scores.body_count; ++j) {
-      const BodyId b = scores.bodies[j];
-      const PairContact contact = ContactOf(positions, a, b, classes[i], classes[j]);
-      ScoreContact(a, b, contact, scores, with_grid);
-      ScoreContact(b, a, contact, scores, with_grid);
+      const PairContact contact = ContactOf(bodies[i], bodies[j]);
+      ScoreContact<kWithGrid>(bodies[i].id, bodies[j].id, contact, scores);
+      ScoreContact<kWithGrid>(bodies[j].id, bodies[i].id, contact, scores);
     }
   }
 }
@@ -300,7 +324,11 @@ std::optional<CosmodynesFailure> ScoreChart(const ChartPositions& positions, boo
   }
 
   ScoreHousePositions(positions, scores);
-  ScoreAspects(positions, scores, with_report_tables);
+  if (with_report_tables) {
+    ScoreAspects<true>(positions, scores);
+  } else {
+    ScoreAspects<false>(positions, scores);
+  }
   for (BodyId b = 1; b <= kLastCosmoBody; ++b) {
     scores.total_power[b] = scores.house_power[b] + scores.aspect_power[b];
   }

@@ -1,6 +1,6 @@
 #include "analysis/cosmodynes/cosmodynes_rules.h"
 
-#include <utility>
+#include <algorithm>
 
 namespace quorvane::core {
 namespace {
@@ -37,42 +37,40 @@ CosmoAspectClass CosmoAspectClassInHouse(BodyId body, int house) {
 
 namespace {
 
-// Whether window I holds the separation d; unrolled at compile time, since the day scan asks this
-// for every pair of bodies every minute.
-template <std::size_t I>
-bool WindowHolds(double d, const CosmoSlotValues& orb) {
-  constexpr CosmoAspectWindow w = kCosmoAspectWindows[I];
-  if constexpr (w.up_to < 180.0) {
-    if (!(d <= w.up_to)) return false;
-  }
-  if constexpr (w.beyond >= 0.0) {
-    if (!(d > w.beyond)) return false;
-  }
-  const double slot_orb = orb[w.slot];
-  return w.angle - slot_orb <= d && d <= w.angle + slot_orb;
-}
+enum CosmoKind { kOrdinaryKind = 0, kLuminaryKind = 1, kMercuryKind = 2 };
+constexpr BodyId kKindExample[] = {body::kMars, body::kSun, body::kMercury};
 
-template <std::size_t... I>
-std::optional<FoundCosmoAspect> FirstHoldingWindow(double d, const CosmoSlotValues& orb,
-                                                   std::index_sequence<I...>) {
-  std::size_t first = kCosmoAspectWindows.size();
-  (void)((WindowHolds<I>(d, orb) ? (first = I, true) : false) || ...);
-  if (first == kCosmoAspectWindows.size()) return std::nullopt;
-  const CosmoAspectWindow& w = kCosmoAspectWindows[first];
-  return FoundCosmoAspect{&w, d - w.angle};
+CosmoPairTable MakePairTable() {
+  CosmoPairTable table;
+  for (int a = 0; a < kCosmoVariantCount; ++a) {
+    const CosmoAspectClass class_a = CosmoAspectClassOf(kKindExample[a / 3], HouseClass(a % 3));
+    for (int b = 0; b < kCosmoVariantCount; ++b) {
+      const CosmoAspectClass class_b = CosmoAspectClassOf(kKindExample[b / 3], HouseClass(b % 3));
+      CosmoAspectClass& pair = table[a][b];
+      for (int slot = 0; slot < kCosmoSlotCount; ++slot) {
+        pair.orb[slot] = std::max(class_a.orb[slot], class_b.orb[slot]);
+        pair.strength[slot] = std::max(class_a.strength[slot], class_b.strength[slot]);
+      }
+      pair.parallel = std::max(class_a.parallel, class_b.parallel);
+    }
+  }
+  return table;
 }
 
 }  // namespace
 
-std::optional<FoundCosmoAspect> FindCosmoAspect(double d, const CosmoSlotValues& orb) {
-  return FirstHoldingWindow(d, orb, std::make_index_sequence<kCosmoAspectWindows.size()>());
+int CosmoVariantOf(BodyId body, int house) {
+  const bool is_angle = body == body::kAscendant || body == body::kMidheaven;
+  const HouseClass house_class = is_angle ? kAngular : ClassOfHouse(house);
+  CosmoKind kind = kOrdinaryKind;
+  if (body == body::kSun || body == body::kMoon) kind = kLuminaryKind;
+  if (body == body::kMercury) kind = kMercuryKind;
+  return kind * kHouseClassCount + house_class;
 }
 
-int AspectHarmonySign(AspectCode code) {
-  using namespace aspect;
-  if (code == kSextile || code == kTrine || code == kSemiSextile) return 1;
-  if (code == kSquare || code == kSemiSquare || code == kSesquiquadrate || code == kOpposition) return -1;
-  return 0;
+const CosmoPairTable& CosmoPairClasses() {
+  static const CosmoPairTable table = MakePairTable();
+  return table;
 }
 
 double PlanetToneShare(BodyId a, BodyId b) {
@@ -81,26 +79,6 @@ double PlanetToneShare(BodyId a, BodyId b) {
     if (a == tone.planet || b == tone.planet) share += (tone.harmony ? 1.0 : -1.0) / tone.divisor;
   }
   return share;
-}
-
-bool IsCosmoHomeSign(BodyId body, int sign) {
-  static constexpr std::array<std::array<int, 3>, 11> kHomes = {{
-      {0, 0, 0},
-      {1, 5, 0},    // Sun: Aries, Leo
-      {3, 6, 11},   // Mercury: Gemini, Virgo, Aquarius
-      {2, 7, 12},   // Venus: Taurus, Libra, Pisces
-      {1, 8, 10},   // Mars: Aries, Scorpio, Capricorn
-      {4, 9, 12},   // Jupiter: Cancer, Sagittarius, Pisces
-      {7, 10, 11},  // Saturn: Libra, Capricorn, Aquarius
-      {3, 11, 0},   // Uranus: Gemini, Aquarius
-      {9, 12, 0},   // Neptune: Sagittarius, Pisces
-      {5, 8, 0},    // Pluto: Leo, Scorpio
-      {2, 4, 0},    // Moon: Taurus, Cancer
-  }};
-  for (int home : kHomes[body]) {
-    if (home != 0 && home == sign) return true;
-  }
-  return false;
 }
 
 CosmoDignity CosmoSignDignity(BodyId body, int sign) {

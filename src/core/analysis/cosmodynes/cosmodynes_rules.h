@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <optional>
+#include <utility>
 
 #include "engine/aspects.h"
 #include "engine/body.h"
@@ -39,6 +41,17 @@ CosmoAspectClass CosmoAspectClassOf(BodyId body, HouseClass house_class);
 // The class of a body in house 1..12 (the Ascendant and MC ignore the house).
 CosmoAspectClass CosmoAspectClassInHouse(BodyId body, int house);
 
+// Bodies of the same kind in houses of the same class share their orbs and strengths; the kinds
+// are the luminaries, Mercury and the others. A variant names one kind in one house class
+// (0 .. kCosmoVariantCount - 1).
+inline constexpr int kCosmoVariantCount = 9;
+int CosmoVariantOf(BodyId body, int house);
+
+// What a pair of bodies uses, by the variants of the two bodies: each orb, strength and the
+// parallel strength the larger of the two bodies' values.
+using CosmoPairTable = std::array<std::array<CosmoAspectClass, kCosmoVariantCount>, kCosmoVariantCount>;
+const CosmoPairTable& CosmoPairClasses();
+
 // One aspect as Cosmodynes looks for it: within the slot's orb of `angle`, and only where
 // beyond < d <= up_to (the trine and the sesquiquadrate divide their overlap at 130 degrees).
 struct CosmoAspectWindow {
@@ -67,13 +80,49 @@ struct FoundCosmoAspect {
   double deviation;  // separation - angle
 };
 
+namespace cosmo_detail {
+
+// Whether window I holds the separation d; unrolled at compile time, since the day scan asks this
+// for every pair of bodies every minute.
+template <std::size_t I>
+bool WindowHolds(double d, const CosmoSlotValues& orb) {
+  constexpr CosmoAspectWindow w = kCosmoAspectWindows[I];
+  if constexpr (w.up_to < 180.0) {
+    if (!(d <= w.up_to)) return false;
+  }
+  if constexpr (w.beyond >= 0.0) {
+    if (!(d > w.beyond)) return false;
+  }
+  const double slot_orb = orb[w.slot];
+  return w.angle - slot_orb <= d && d <= w.angle + slot_orb;
+}
+
+template <std::size_t... I>
+std::optional<FoundCosmoAspect> FirstHoldingWindow(double d, const CosmoSlotValues& orb,
+                                                   std::index_sequence<I...>) {
+  std::size_t first = kCosmoAspectWindows.size();
+  (void)((WindowHolds<I>(d, orb) ? (first = I, true) : false) || ...);
+  if (first == kCosmoAspectWindows.size()) return std::nullopt;
+  const CosmoAspectWindow& w = kCosmoAspectWindows[first];
+  return FoundCosmoAspect{&w, d - w.angle};
+}
+
+}  // namespace cosmo_detail
+
 // The first aspect whose window holds the separation d (0..180, the shorter arc), bounds
 // included, with the pair's orbs.
-std::optional<FoundCosmoAspect> FindCosmoAspect(double d, const CosmoSlotValues& orb);
+inline std::optional<FoundCosmoAspect> FindCosmoAspect(double d, const CosmoSlotValues& orb) {
+  return cosmo_detail::FirstHoldingWindow(d, orb, std::make_index_sequence<kCosmoAspectWindows.size()>());
+}
 
 // +1 for the sextile, trine and semi-sextile (harmony), -1 for the square, semi-square,
 // sesquiquadrate and opposition (discord), 0 for the conjunction and quincunx.
-int AspectHarmonySign(AspectCode code);
+constexpr int AspectHarmonySign(AspectCode code) {
+  using namespace aspect;
+  if (code == kSextile || code == kTrine || code == kSemiSextile) return 1;
+  if (code == kSquare || code == kSemiSquare || code == kSesquiquadrate || code == kOpposition) return -1;
+  return 0;
+}
 
 // Every contact with Jupiter or Venus adds to harmony, every one with Saturn or Mars to discord:
 // the contact's score divided by `divisor`, in this order.
@@ -93,8 +142,30 @@ inline constexpr std::array<CosmoPlanetTone, 4> kCosmoPlanetTones = {{
 // between a and b: from -3/4 to +3/4.
 double PlanetToneShare(BodyId a, BodyId b);
 
+// The signs 1..12 listed, as bits (bit s for sign s).
+constexpr unsigned SignBits(std::initializer_list<int> signs) {
+  unsigned bits = 0;
+  for (int sign : signs) bits |= 1u << sign;
+  return bits;
+}
+
+// The home signs of bodies 1..10, for mutual reception.
+inline constexpr std::array<unsigned, 11> kCosmoHomeSigns = {
+    0,
+    SignBits({1, 5}),       // Sun: Aries, Leo
+    SignBits({3, 6, 11}),   // Mercury: Gemini, Virgo, Aquarius
+    SignBits({2, 7, 12}),   // Venus: Taurus, Libra, Pisces
+    SignBits({1, 8, 10}),   // Mars: Aries, Scorpio, Capricorn
+    SignBits({4, 9, 12}),   // Jupiter: Cancer, Sagittarius, Pisces
+    SignBits({7, 10, 11}),  // Saturn: Libra, Capricorn, Aquarius
+    SignBits({3, 11}),      // Uranus: Gemini, Aquarius
+    SignBits({9, 12}),      // Neptune: Sagittarius, Pisces
+    SignBits({5, 8}),       // Pluto: Leo, Scorpio
+    SignBits({2, 4}),       // Moon: Taurus, Cancer
+};
+
 // Whether sign 1..12 is a home sign of body 1..10 (mutual reception).
-bool IsCosmoHomeSign(BodyId body, int sign);
+constexpr bool IsCosmoHomeSign(BodyId body, int sign) { return (kCosmoHomeSigns[body] >> sign & 1u) != 0; }
 
 // Harmony and discord a body 1..10 gains from the sign 1..12 it occupies.
 struct CosmoDignity {
