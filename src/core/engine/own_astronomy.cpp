@@ -112,17 +112,18 @@ DisplayCusps PorphyryCusps(double mc, double asc) {
                          asc + 2.0 * lower_arc / 3.0});
 }
 
-// Diurnal semi-arc (radians) of the ecliptic point of right ascension ra: its declination has
-// tan(dec) = sin(ra) tan(e), and the semi-arc is arccos(-tan(dec) tan(latitude)).
-double DiurnalSemiArc(const Sphere& s, double ra) {
-  return std::acos(Clamped(-std::sin(ra) * s.tan_e * s.tan_latitude));
+// Diurnal semi-arc (radians) of the ecliptic point whose right ascension has the sine sin_ra: its
+// declination has tan(dec) = sin(ra) tan(e), and the semi-arc is arccos(-tan(dec) tan(latitude)).
+double DiurnalSemiArc(const Sphere& s, double sin_ra) {
+  return std::acos(Clamped(-sin_ra * s.tan_e * s.tan_latitude));
 }
 
-// Rate of change of the diurnal semi-arc with the right ascension (both radians).
-double DiurnalSemiArcSlope(const Sphere& s, double ra) {
+// Rate of change of the diurnal semi-arc with the right ascension (both radians), from the sine
+// and cosine of the right ascension.
+double DiurnalSemiArcSlope(const Sphere& s, double sin_ra, double cos_ra) {
   const double k = s.tan_e * s.tan_latitude;
-  const double x = Clamped(std::sin(ra) * k);
-  return std::cos(ra) * k / std::sqrt(std::max(1.0 - x * x, 1e-12));
+  const double x = Clamped(sin_ra * k);
+  return cos_ra * k / std::sqrt(std::max(1.0 - x * x, 1e-12));
 }
 
 // The value after `rounds` applications of `step` to `start`. Once a round returns its input, or
@@ -149,12 +150,13 @@ double AfterRounds(const Step& step, double start, int rounds) {
 // semi-arc iteration contracts too slowly to settle in its ten rounds from the equal division
 // of the semi-arcs, so a few Newton steps on the same equation give its starting value.
 double PlacidusCusp(const Sphere& s, double base, double part) {
-  auto improved = [&](double ra) { return base + part * DiurnalSemiArc(s, ra); };
+  auto improved = [&](double ra) { return base + part * DiurnalSemiArc(s, std::sin(ra)); };
   double ra = base + part * DegreesToRadians(90.0);
   for (int step = 0; step < kPlacidusNewtonSteps; ++step) {
-    const double slope = part * DiurnalSemiArcSlope(s, ra);
+    const double sin_ra = std::sin(ra);
+    const double slope = part * DiurnalSemiArcSlope(s, sin_ra, std::cos(ra));
     if (slope > 0.9) break;  // only inside the polar circles, where the cusp may not exist
-    ra += (improved(ra) - ra) / (1.0 - slope);
+    ra += (base + part * DiurnalSemiArc(s, sin_ra) - ra) / (1.0 - slope);
   }
   return EclipticPointOfRightAscension(s, AfterRounds(improved, ra, kPlacidusRounds));
 }
