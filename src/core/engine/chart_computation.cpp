@@ -53,7 +53,9 @@ bool ComputeBody(const Ephemeris& ephemeris, double julian_day_et, int library_n
 }
 
 // The Cosmodynes score reads the ten planets only.
-bool InScope(BodyId b, ChartScope scope) { return scope == ChartScope::kFull || b <= body::kMoon; }
+bool InScope(BodyId b, ChartScope scope) {
+  return scope == ChartScope::kFull || (scope == ChartScope::kCosmodynesScore && b <= body::kMoon);
+}
 
 void ComputeEphemerisBodies(const Ephemeris& ephemeris, const AsteroidList& asteroids, ChartScope scope,
                             Chart& chart) {
@@ -128,6 +130,28 @@ ChartHeader BuildHeader(const ChartInput& input, const ChartSettings& settings, 
 
 }  // namespace
 
+double LatitudeOf(const ChartInput& input) {
+  return SignedDegrees(input.lat_deg, input.lat_min, input.is_south);
+}
+
+double EastLongitudeOf(const ChartInput& input) {
+  return SignedDegrees(input.long_deg, input.long_min, input.is_west);
+}
+
+OwnAstronomyInput OwnAstronomyInputOf(const ChartInput& input, HouseSystem house_system) {
+  OwnAstronomyInput own_input;
+  own_input.year = input.year;
+  own_input.month = input.month;
+  own_input.day = input.day;
+  own_input.clock_hours = (input.hour % 12) + input.minute / 60.0;
+  own_input.is_pm = input.is_pm;
+  own_input.time_zone = input.time_zone;
+  own_input.east_longitude = EastLongitudeOf(input);
+  own_input.latitude = LatitudeOf(input);
+  own_input.house_system = house_system;
+  return own_input;
+}
+
 std::string SiderealTimeText(double armc) {
   const double hours = armc / 15.0;
   const double minutes = (hours - std::floor(hours)) * 60.0;
@@ -161,20 +185,9 @@ namespace {
 // houses, the Ascendant and MC and the own cusps: everything up to the house placement.
 void ComputeSky(const ChartInput& input, HouseSystem house_system, const ChartEnvironment& environment,
                 ChartScope scope, Chart& chart) {
-  const double east_longitude = SignedDegrees(input.long_deg, input.long_min, input.is_west);
-  const double latitude = SignedDegrees(input.lat_deg, input.lat_min, input.is_south);
-
-  OwnAstronomyInput own_input;
-  own_input.year = input.year;
-  own_input.month = input.month;
-  own_input.day = input.day;
-  own_input.clock_hours = (input.hour % 12) + input.minute / 60.0;
-  own_input.is_pm = input.is_pm;
-  own_input.time_zone = input.time_zone;
-  own_input.east_longitude = east_longitude;
-  own_input.latitude = latitude;
-  own_input.house_system = house_system;
-  const OwnAstronomy own = ComputeOwnAstronomy(own_input);
+  const double east_longitude = EastLongitudeOf(input);
+  const double latitude = LatitudeOf(input);
+  const OwnAstronomy own = ComputeOwnAstronomy(OwnAstronomyInputOf(input, house_system));
   chart.obliquity = own.obliquity;
   chart.own_ascendant = own.ascendant;
   chart.own_midheaven = own.midheaven;
@@ -204,10 +217,9 @@ void ComputeSky(const ChartInput& input, HouseSystem house_system, const ChartEn
   positions.house_cusps = own.cusps;
 }
 
-}  // namespace
-
-void ComputeScoreChart(const ChartInput& input, HouseSystem house_system, const ChartEnvironment& environment,
-                       Chart& chart) {
+// A chart of a scope other than kFull, reusing `chart`.
+void ComputePartialChart(const ChartInput& input, HouseSystem house_system,
+                         const ChartEnvironment& environment, ChartScope scope, Chart& chart) {
   chart.input = input;
   chart.failed_bodies.clear();
   // A body the ephemeris cannot compute this time keeps no values from an earlier minute.
@@ -219,9 +231,21 @@ void ComputeScoreChart(const ChartInput& input, HouseSystem house_system, const 
     positions.speed[b] = 0.0;
     positions.declination[b] = 0.0;
   }
-  ComputeSky(input, house_system, environment, ChartScope::kCosmodynesScore, chart);
+  ComputeSky(input, house_system, environment, scope, chart);
   positions.house_of_body =
       PlaceBodiesInHouses(positions.longitude, positions.house_cusps, positions.computed);
+}
+
+}  // namespace
+
+void ComputeScoreChart(const ChartInput& input, HouseSystem house_system, const ChartEnvironment& environment,
+                       Chart& chart) {
+  ComputePartialChart(input, house_system, environment, ChartScope::kCosmodynesScore, chart);
+}
+
+void ComputeAnglesChart(const ChartInput& input, HouseSystem house_system,
+                        const ChartEnvironment& environment, Chart& chart) {
+  ComputePartialChart(input, house_system, environment, ChartScope::kAngles, chart);
 }
 
 std::optional<Chart> ComputeChart(const ChartInput& entered, const ChartSettings& settings,
@@ -238,8 +262,8 @@ std::optional<Chart> ComputeChart(const ChartInput& entered, const ChartSettings
 
   Chart chart;
   chart.input = from_clock ? TakeMomentFromClock(environment.clock, options) : entered;
-  if (scope == ChartScope::kCosmodynesScore) {
-    ComputeScoreChart(chart.input, settings.house_system, environment, chart);
+  if (scope != ChartScope::kFull) {
+    ComputePartialChart(chart.input, settings.house_system, environment, scope, chart);
     return chart;
   }
   const ChartInput& input = chart.input;

@@ -14,7 +14,7 @@ static_assert(library_body::kTrueNode == SE_TRUE_NODE);
 static_assert(library_body::kEarth == SE_EARTH);
 static_assert(library_body::kChiron == SE_CHIRON);
 
-Ephemeris::Ephemeris(const std::filesystem::path& program_folder) {
+Ephemeris::Ephemeris(const std::filesystem::path& program_folder) : program_folder_(program_folder) {
   search_path_ = program_folder.string();
   if (!search_path_.empty()) search_path_ += ':';
   search_path_ += QUORVANE_SYSTEM_EPHE_DIR;
@@ -50,6 +50,22 @@ HouseValues Ephemeris::Houses(double julian_day_ut, double latitude, double long
   for (int i = 1; i <= 12; ++i) houses.cusps[i] = cusps[i];
   houses.armc = angles[SE_ARMC];
   return houses;
+}
+
+double Ephemeris::TrueObliquity(double julian_day_et) const {
+  double values[6] = {};
+  char library_error[AS_MAXCH];
+  library_error[0] = '\0';
+  swe_calc(julian_day_et, SE_ECL_NUT, 0, values, library_error);
+  return values[0];
+}
+
+Ephemeris::Angles Ephemeris::AnglesOfArmc(double armc, double latitude, double obliquity) const {
+  double cusps[13] = {};
+  double angles[10] = {};
+  // The Ascendant and MC do not depend on the house system; Porphyry's cusps cost least.
+  swe_houses_armc(armc, latitude, obliquity, 'O', cusps, angles);
+  return {angles[SE_ASC], angles[SE_MC]};
 }
 
 void Ephemeris::EndOfChart() const {

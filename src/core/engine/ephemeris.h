@@ -31,11 +31,14 @@ struct HouseValues {
   double armc = 0.0;     // right ascension of the meridian, degrees
 };
 
-// The one gateway to the Swiss Ephemeris. The library keeps global state, so the program makes
-// one Ephemeris and passes it to whatever computes charts.
+// The one gateway to the Swiss Ephemeris. The library keeps its state (search path, open files,
+// the last positions) per thread: Debian builds it with thread-local storage. An Ephemeris serves
+// the thread that made it; the program makes one for its main thread and passes it to whatever
+// computes charts there, and a worker thread makes its own (see ProgramFolder).
 class Ephemeris {
  public:
-  // Looks for ephemeris files in `program_folder`, then in the system's ephemeris folder.
+  // Looks for ephemeris files in `program_folder`, then in the system's ephemeris folder, for the
+  // calling thread.
   explicit Ephemeris(const std::filesystem::path& program_folder);
   ~Ephemeris();
   Ephemeris(const Ephemeris&) = delete;
@@ -43,6 +46,9 @@ class Ephemeris {
 
   // The search path handed to the library ("<program folder>:/usr/share/libswe/ephe").
   const std::string& SearchPath() const { return search_path_; }
+
+  // The folder this Ephemeris was made for; another thread makes its own Ephemeris from it.
+  const std::filesystem::path& ProgramFolder() const { return program_folder_; }
 
   // Julian day of a Gregorian date and universal hour (any hour, also outside 0..24).
   double JulianDay(int year, int month, int day, double hour) const;
@@ -59,6 +65,19 @@ class Ephemeris {
   // House cusps and ARMC for a universal-time Julian day and place (degrees, east and north
   // positive) by the library's house-system letter.
   HouseValues Houses(double julian_day_ut, double latitude, double longitude, char letter) const;
+
+  // The true obliquity of the ecliptic in degrees at an ephemeris-time Julian day: the one Houses
+  // uses with the right ascension of the meridian.
+  double TrueObliquity(double julian_day_et) const;
+
+  // The Ascendant and MC (degrees) that Houses gives for a moment whose right ascension of the
+  // meridian is `armc`, at `latitude` (degrees, north positive), with the true obliquity
+  // `obliquity` (degrees). Much cheaper than Houses, for moments whose ARMC is already known.
+  struct Angles {
+    double ascendant = 0.0;
+    double midheaven = 0.0;
+  };
+  Angles AnglesOfArmc(double armc, double latitude, double obliquity) const;
 
   // Releases the library's open files, unless a KeepFilesOpen is alive: every chart ends with
   // this, so no library state is carried from one chart to the next.
@@ -77,6 +96,7 @@ class Ephemeris {
   };
 
  private:
+  std::filesystem::path program_folder_;
   std::string search_path_;
   mutable int keep_open_count_ = 0;
 };

@@ -59,9 +59,11 @@ CosmoPairTable MakePairTable() {
 
 }  // namespace
 
-int CosmoVariantOf(BodyId body, int house) {
+int CosmoVariantOf(BodyId body, int house) { return CosmoVariantOfClass(body, ClassOfHouse(house)); }
+
+int CosmoVariantOfClass(BodyId body, HouseClass house_class) {
   const bool is_angle = body == body::kAscendant || body == body::kMidheaven;
-  const HouseClass house_class = is_angle ? kAngular : ClassOfHouse(house);
+  if (is_angle) house_class = kAngular;
   CosmoKind kind = kOrdinaryKind;
   if (body == body::kSun || body == body::kMoon) kind = kLuminaryKind;
   if (body == body::kMercury) kind = kMercuryKind;

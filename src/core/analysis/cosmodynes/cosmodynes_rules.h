@@ -46,6 +46,8 @@ CosmoAspectClass CosmoAspectClassInHouse(BodyId body, int house);
 // (0 .. kCosmoVariantCount - 1).
 inline constexpr int kCosmoVariantCount = 9;
 int CosmoVariantOf(BodyId body, int house);
+// The same for a house of the given class (the Ascendant and MC ignore it).
+int CosmoVariantOfClass(BodyId body, HouseClass house_class);
 
 // What a pair of bodies uses, by the variants of the two bodies: each orb, strength and the
 // parallel strength the larger of the two bodies' values.

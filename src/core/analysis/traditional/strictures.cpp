@@ -16,16 +16,27 @@ constexpr int kSeventhCusp = 10;
 
 bool InViaCombusta(double longitude) { return longitude >= kViaCombustaStart && longitude < kViaCombustaEnd; }
 
+bool InEarlyDegrees(double longitude) {
+  const double degree = DegreeInSign(longitude);
+  return degree >= 0.0 && degree < 3.0;
+}
+
+bool InLateDegrees(double longitude) {
+  const double degree = DegreeInSign(longitude);
+  return degree >= 27.0 && degree < 30.0;
+}
+
+bool SaturnRulesCusp(double cusp) { return cusp >= 270.0 && cusp < 330.0; }
+
 Strictures StricturesOf(const ChartPositions& positions) {
   using namespace body;
   Strictures s;
-  const double ascendant = DegreeInSign(positions.house_cusps[kAscendantCusp]);
-  s.ascendant_early = ascendant >= 0.0 && ascendant < 3.0;
-  s.ascendant_late = ascendant >= 27.0 && ascendant < 30.0;
+  const double ascendant = positions.house_cusps[kAscendantCusp];
+  s.ascendant_early = InEarlyDegrees(ascendant);
+  s.ascendant_late = InLateDegrees(ascendant);
   s.saturn_in_first = positions.HouseOf(kSaturn) == 1;
   s.saturn_in_seventh = positions.HouseOf(kSaturn) == 7;
-  const double seventh_cusp = positions.house_cusps[kSeventhCusp];
-  s.saturn_rules_seventh = seventh_cusp >= 270.0 && seventh_cusp < 330.0;
+  s.saturn_rules_seventh = SaturnRulesCusp(positions.house_cusps[kSeventhCusp]);
   if (positions.computed[kMoon]) {
     s.moon_late = DegreeInSign(positions.longitude[kMoon]) >= 27.0;
     s.moon_in_via_combusta = InViaCombusta(positions.longitude[kMoon]);

@@ -28,4 +28,13 @@ Strictures StricturesOf(const ChartPositions& positions);
 // 195 <= longitude < 225: from 15 Libra up to (not including) 15 Scorpio.
 bool InViaCombusta(double longitude);
 
+// A longitude (0 <= x < 360) in the first 3 degrees of its sign.
+bool InEarlyDegrees(double longitude);
+
+// A longitude (0 <= x < 360) in the last 3 degrees of its sign.
+bool InLateDegrees(double longitude);
+
+// A 7th cusp in Capricorn or Aquarius, the signs Saturn rules.
+bool SaturnRulesCusp(double cusp);
+
 }  // namespace quorvane::core
