@@ -10,6 +10,7 @@
 #include "analysis/report_commands.h"
 #include "cli/chart_output.h"
 #include "cli/command_line.h"
+#include "cli/find_command.h"
 #include "cli/program_folder.h"
 #include "cli/regional_format.h"
 #include "engine/body_names.h"
@@ -41,6 +42,12 @@ constexpr const char* kUsage =
     "                                   magi or magi-cosmodynes\n"
     "  scan [moment] [--span SPAN] [--no-angles] [--out FILE]\n"
     "                                   the day scan's CSV file (SPAN: all, 0-6, 6-12, 12-18, 18-24)\n"
+    "  find --from YYYY-MM-DD --days N [--between HH:MM-HH:MM] [--weekdays mon,tue,...]\n"
+    "       [--exclude voc,via-combusta,combust,asc-early-late,saturn-angular,strictures]\n"
+    "       [--top K] [--gap MINUTES] [--no-angles] [place] [--json | --csv]\n"
+    "                                   the K best moments (default 10, at least 30 minutes apart)\n"
+    "                                   over 1 to 366 days, and the best minute of each day; place:\n"
+    "                                   --zone, --lon, --lat, --house (default: the home place)\n"
     "  help                             this text\n"
     "\n"
     "moment (without --date and --time: the present moment at the home place):\n"
@@ -185,6 +192,10 @@ int Run(const std::vector<std::string>& arguments, const char* executable) {
   if (line.command == "chart") return RunChart(line, executable);
   if (line.command == "report") return RunReport(line, executable);
   if (line.command == "scan") return RunScan(line, executable);
+  if (line.command == "find") {
+    Session session(line, executable);
+    return RunFind(line, session.request(), session.Environment());
+  }
   throw UsageError("unknown command " + line.command + " (try quorvane-cli help)");
 }
 

@@ -12,12 +12,6 @@ namespace {
 
 constexpr std::size_t kStrongestCount = 3;
 
-std::string TrimmedName(const BodyNames& names, BodyId body) {
-  std::string name = names.Plain(body);
-  while (!name.empty() && name.back() == ' ') name.pop_back();
-  return name;
-}
-
 }  // namespace
 
 std::vector<BodyContribution> StrongestContributions(const CosmodynesScores& scores) {
@@ -57,8 +51,7 @@ FoundElection DescribeElection(const ChartInput& moment, const CalendarDate& dat
     found.moon_next_aspect = "VOID OF COURSE (modern)";
   } else if (!aspects.to.empty()) {
     const MoonSignAspect& next = aspects.to.front();
-    found.moon_next_aspect =
-        std::string(next.word) + TrimmedName(BodyNames(environment.asteroids), next.body);
+    found.moon_next_aspect = std::string(next.word) + BodyNames(environment.asteroids).Trimmed(next.body);
   }
   const auto scores = ComputeCosmodynes(positions, search.with_angles);
   if (const auto* computed = std::get_if<CosmodynesScores>(&scores)) {

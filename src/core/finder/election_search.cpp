@@ -41,7 +41,7 @@ std::optional<std::string> ElectionSearchProblem(const ElectionSearch& search) {
     input.is_pm = false;
     input.time_zone = search.zone(date);
     const auto problems = ElectionDataProblems(input, search.house_system);
-    if (!problems.empty()) return IsoDateText(date) + ": " + problems.front().detail;
+    if (!problems.empty()) return "the search reaches " + IsoDateText(date) + ": " + problems.front().detail;
   }
   return std::nullopt;
 }
