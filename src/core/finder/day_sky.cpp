@@ -22,10 +22,19 @@ constexpr double kPlanetMargin =
     DaySky::kPlanetCurvature * kPlanetSpanDays * kPlanetSpanDays / 8.0 + kRoundingPad;
 constexpr int kPlanetSpans = kMinutesPerDay / DaySky::kPlanetSpanMinutes;
 
-// Whether two forward arcs (start, width in degrees) share a point.
+// How far forward from `from` to `to`, 0 <= result < 360, for points within a turn of each other.
+double ForwardDistance(double from, double to) {
+  double d = to - from;
+  if (d < 0.0) d += 360.0;
+  if (d >= 360.0) d -= 360.0;
+  return d;
+}
+
+// Whether two forward arcs (start, width in degrees; starts within a turn of each other) share a
+// point.
 bool ArcsMeet(double a_start, double a_width, double b_start, double b_width) {
   if (a_width >= 360.0 || b_width >= 360.0) return true;
-  return NormalizeDegrees(b_start - a_start) <= a_width || NormalizeDegrees(a_start - b_start) <= b_width;
+  return ForwardDistance(a_start, b_start) <= a_width || ForwardDistance(b_start, a_start) <= b_width;
 }
 
 // The arc from `from` forward to `to`, widened by `pad` on both sides.
@@ -201,21 +210,25 @@ void DaySky::FillAngles(const AnglePoint& from, const AnglePoint& to, SkyRange& 
 }
 
 void DaySky::FillHouses(const AnglePoint& from, const AnglePoint& to, SkyRange& sky) const {
+  // A house runs from its cusp to the next; while both turn forward it stays within the arc from
+  // where its cusp starts to where the next cusp ends.
+  std::array<double, 13> house_start{};
+  std::array<double, 13> house_width{};
+  for (int house = 1; house <= 12; ++house) {
+    const int next = house % 12 + 1;
+    house_start[house] = from.cusps[house] - kRoundingPad;
+    house_width[house] = NormalizeDegrees(from.cusps[next] - from.cusps[house]) +
+                         NormalizeDegrees(to.cusps[next] - from.cusps[next]) + 2.0 * kRoundingPad;
+  }
   for (BodyId b = 1; b <= body::kMoon; ++b) {
     BodyRange& planet = sky[b];
     const double planet_start = planet.longitude + kPlacementShift;
     planet.houses = 0;
     planet.house_classes = 0;
     for (int house = 1; house <= 12; ++house) {
-      const int next = house % 12 + 1;
-      // The house runs from its cusp to the next; while both turn forward it stays within the arc
-      // from where its cusp starts to where the next cusp ends.
-      const double width = NormalizeDegrees(from.cusps[next] - from.cusps[house]) +
-                           NormalizeDegrees(to.cusps[next] - from.cusps[next]) + 2.0 * kRoundingPad;
-      if (ArcsMeet(planet_start, planet.width, from.cusps[house] - kRoundingPad, width)) {
-        planet.houses |= 1u << house;
-        planet.house_classes |= 1u << ClassOfHouse(house);
-      }
+      if (!ArcsMeet(planet_start, planet.width, house_start[house], house_width[house])) continue;
+      planet.houses |= 1u << house;
+      planet.house_classes |= 1u << ClassOfHouse(house);
     }
     if (planet.houses == 0) {
       planet.houses = 0x1FFEu;

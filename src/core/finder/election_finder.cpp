@@ -224,9 +224,12 @@ class BoundedSearch {
 
   void BoundMinutesOf(int block, const ChartEnvironment& environment) {
     const DaySky& sky = skies_[block / kBlocksPerDay];
+    const BlockBound block_bound(sky.RangeOfBlock(block % kBlocksPerDay).sky, search_.with_angles);
     for (int index = block * kBlockMinutes; index < (block + 1) * kBlockMinutes; ++index) {
       if (!Matters(minutes_, index)) continue;
-      minute_bound_[index] = StretchBound(sky.RangeOfMinute(index % kMinutesPerDay, environment), search_);
+      const DaySky::StretchRange range = sky.RangeOfMinute(index % kMinutesPerDay, environment);
+      minute_bound_[index] =
+          SurelyExcluded(search_.excluded, range.filter) ? kMinusInfinity : block_bound.Minute(range.sky);
     }
   }
 

@@ -20,9 +20,10 @@ struct Interval {
   double high;
 };
 
-// The separation (0..180) of x, any number of degrees.
+// The separation (0..180) of x, -180 <= x < 540 degrees.
 double Folded(double x) {
-  const double y = std::fmod(std::fabs(x), 360.0);
+  double y = std::fabs(x);
+  if (y >= 360.0) y -= 360.0;
   return y > 180.0 ? 360.0 - y : y;
 }
 
@@ -32,7 +33,8 @@ Interval SeparationRange(const BodyRange& a, const BodyRange& b) {
   if (width >= 360.0) return {0.0, 180.0};
   // a - b runs over [low, low + width]; shifted so that low lies in -180..180.
   double low = a.longitude - b.longitude - b.width;
-  low -= 360.0 * std::floor((low + 180.0) / 360.0);
+  while (low < -180.0) low += 360.0;
+  while (low >= 180.0) low -= 360.0;
   const double high = low + width;
   const bool meets_zero = low <= 0.0 && high >= 0.0;
   const bool meets_360 = high >= 360.0;
@@ -45,8 +47,10 @@ Interval SeparationRange(const BodyRange& a, const BodyRange& b) {
 
 // Whether closed pieces cover [low, high] completely.
 bool Covers(std::array<Interval, kCosmoAspectWindows.size()>& pieces, int count, Interval range) {
-  std::sort(pieces.begin(), pieces.begin() + count,
-            [](const Interval& x, const Interval& y) { return x.low < y.low; });
+  // The windows come by angle, so the pieces are nearly in order already.
+  for (int i = 1; i < count; ++i) {
+    for (int j = i; j > 0 && pieces[j].low < pieces[j - 1].low; --j) std::swap(pieces[j], pieces[j - 1]);
+  }
   if (count == 0 || pieces[0].low > range.low) return false;
   double reach = pieces[0].high;
   for (int i = 1; i < count; ++i) {
@@ -62,14 +66,18 @@ bool Covers(std::array<Interval, kCosmoAspectWindows.size()>& pieces, int count,
 // lies outside every window.
 double AspectBound(Interval d, const CosmoAspectClass& pair, double tone) {
   double best = -kInfinity;
-  std::array<Interval, kCosmoAspectWindows.size()> pieces{};
+  std::array<Interval, kCosmoAspectWindows.size()> pieces;  // the first piece_count are set
   int piece_count = 0;
   for (const CosmoAspectWindow& w : kCosmoAspectWindows) {
     const double orb = pair.orb[w.slot];
+    // Most windows lie wholly to one side of the separations; those are passed over first.
     const double window_low = w.angle - orb;
-    const double window_high = std::min(w.angle + orb, w.up_to);
-    const double low = std::max({window_low, w.beyond, d.low});
-    const double high = std::min(window_high, d.high);
+    if (window_low > d.high) continue;
+    const double window_high = w.angle + orb < w.up_to ? w.angle + orb : w.up_to;
+    if (window_high < d.low) continue;
+    double low = window_low > d.low ? window_low : d.low;
+    if (low < w.beyond) low = w.beyond;
+    const double high = window_high < d.high ? window_high : d.high;
     if (low > high) continue;
     // The window holds only separations beyond `beyond`; for the cover that bound stays open.
     const double cover_low = low <= w.beyond ? std::nextafter(w.beyond, kInfinity) : low;
@@ -84,9 +92,9 @@ double AspectBound(Interval d, const CosmoAspectClass& pair, double tone) {
       const double farthest = std::max(std::fabs(low - w.angle), std::fabs(high - w.angle));
       value = factor * (strength - farthest);
     }
-    best = std::max(best, value);
+    if (value > best) best = value;
   }
-  if (!Covers(pieces, piece_count, d)) best = std::max(best, 0.0);
+  if (best < 0.0 && !Covers(pieces, piece_count, d)) best = 0.0;
   return best;
 }
 
@@ -102,47 +110,33 @@ double ParallelBound(const BodyRange& a, const BodyRange& b, double parallel, do
   return p_high >= 1.0 ? 0.0 : 2.0 * tone * (1.0 - p_high) * parallel;
 }
 
-// The variants (kind and house class) a body may have.
-int VariantsOf(BodyId body, const BodyRange& range, std::array<int, kHouseClassCount>& variants) {
-  if (body == body::kAscendant || body == body::kMidheaven) {
-    variants[0] = CosmoVariantOfClass(body, kAngular);
-    return 1;
+// The planet tones' share of every pair of bodies 1..15, worked out once.
+using ToneTable = CosmoBodyArray<CosmoBodyArray<double>>;
+ToneTable MakeToneTable() {
+  ToneTable table{};
+  for (BodyId a = 1; a <= kLastCosmoBody; ++a) {
+    for (BodyId b = 1; b <= kLastCosmoBody; ++b) table[a][b] = PlanetToneShare(a, b);
   }
-  int count = 0;
-  for (int c = 0; c < kHouseClassCount; ++c) {
-    if (range.house_classes >> c & 1u) variants[count++] = CosmoVariantOfClass(body, HouseClass(c));
-  }
-  return count;
+  return table;
 }
 
-double PairBound(BodyId a, const BodyRange& range_a, BodyId b, const BodyRange& range_b) {
-  const CosmoPairTable& table = CosmoPairClasses();
-  std::array<int, kHouseClassCount> variants_a{};
-  std::array<int, kHouseClassCount> variants_b{};
-  const int count_a = VariantsOf(a, range_a, variants_a);
-  const int count_b = VariantsOf(b, range_b, variants_b);
-  const Interval d = SeparationRange(range_a, range_b);
-  const double tone = PlanetToneShare(a, b);
-  double best = -kInfinity;
-  for (int i = 0; i < count_a; ++i) {
-    for (int j = 0; j < count_b; ++j) {
-      const CosmoAspectClass& pair = table[variants_a[i]][variants_b[j]];
-      best =
-          std::max(best, AspectBound(d, pair, tone) + ParallelBound(range_a, range_b, pair.parallel, tone));
-    }
-  }
-  // A body whose house is not known to have any class takes part in no pair (it has no score).
-  return count_a == 0 || count_b == 0 ? 0.0 : best;
+const ToneTable& Tones() {
+  static const ToneTable tones = MakeToneTable();
+  return tones;
 }
+
+// What a pair can add when each body has the given variant (kind and house class).
+double PairValue(const BodyRange& range_a, int variant_a, const BodyRange& range_b, int variant_b, Interval d,
+                 double tone) {
+  const CosmoAspectClass& pair = CosmoPairClasses()[variant_a][variant_b];
+  return AspectBound(d, pair, tone) + ParallelBound(range_a, range_b, pair.parallel, tone);
+}
+
+bool IsSlow(BodyId body) { return body < body::kMoon; }
 
 bool MayReceive(BodyId a, const BodyRange& range_a, BodyId b, const BodyRange& range_b) {
-  for (int sign_a = 1; sign_a <= 12; ++sign_a) {
-    if (!(range_a.signs >> sign_a & 1u) || !IsCosmoHomeSign(b, sign_a)) continue;
-    for (int sign_b = 1; sign_b <= 12; ++sign_b) {
-      if ((range_b.signs >> sign_b & 1u) && IsCosmoHomeSign(a, sign_b)) return true;
-    }
-  }
-  return false;
+  // Some sign of a is a home of b, and some sign of b a home of a.
+  return (range_a.signs & kCosmoHomeSigns[b]) != 0 && (range_b.signs & kCosmoHomeSigns[a]) != 0;
 }
 
 double DignityBound(BodyId body, const BodyRange& range) {
@@ -166,28 +160,98 @@ unsigned SignsOfArc(double longitude, double width) {
   return signs;
 }
 
-double ScoreUpperBound(const SkyRange& sky, bool with_angles) {
-  std::array<BodyId, 12> bodies{};
-  int count = 0;
-  for (BodyId b = 1; b <= body::kMoon; ++b) {
-    if (sky[b].present) bodies[count++] = b;
+double ScoreUpperBound(const SkyRange& sky, bool with_angles) { return BlockBound(sky, with_angles).Block(); }
+
+BlockBound::BlockBound(const SkyRange& block, bool with_angles) : block_(block), with_angles_(with_angles) {
+  for (BodyId b = 1; b <= kLastCosmoBody; ++b) {
+    const bool takes_part =
+        b <= body::kMoon || (with_angles && (b == body::kAscendant || b == body::kMidheaven));
+    if (!takes_part || !block[b].present) continue;
+    Variants& variants = block_variants_[count_];
+    if (b == body::kAscendant || b == body::kMidheaven) {
+      variants.list[variants.count++] = CosmoVariantOfClass(b, kAngular);
+    } else {
+      for (int c = 0; c < kHouseClassCount; ++c) {
+        if (block[b].house_classes >> c & 1u)
+          variants.list[variants.count++] = CosmoVariantOfClass(b, HouseClass(c));
+      }
+    }
+    bodies_[count_++] = b;
   }
-  if (with_angles) {
-    for (BodyId angle : {body::kAscendant, body::kMidheaven}) {
-      if (sky[angle].present) bodies[count++] = angle;
+  for (int i = 0; i < count_; ++i) {
+    for (int j = i + 1; j < count_; ++j) {
+      const BodyId a = bodies_[i];
+      const BodyId b = bodies_[j];
+      if (!IsSlow(a) || !IsSlow(b)) continue;
+      const Interval d = SeparationRange(block[a], block[b]);
+      for (int x = 0; x < block_variants_[i].count; ++x) {
+        for (int y = 0; y < block_variants_[j].count; ++y) {
+          slow_pairs_[i][j][x][y] = PairValue(block[a], block_variants_[i].list[x], block[b],
+                                              block_variants_[j].list[y], d, Tones()[a][b]);
+        }
+      }
     }
   }
-  double bound = kRoundingRoom;
-  for (int i = 0; i < count; ++i) {
-    for (int j = i + 1; j < count; ++j)
-      bound += PairBound(bodies[i], sky[bodies[i]], bodies[j], sky[bodies[j]]);
+  block_bound_ = Sum(block, block_variants_);
+}
+
+double BlockBound::Minute(const SkyRange& minute) const {
+  std::array<Variants, 12> variants{};
+  for (int i = 0; i < count_; ++i) {
+    const BodyId b = bodies_[i];
+    if (b == body::kAscendant || b == body::kMidheaven) {
+      variants[i] = block_variants_[i];
+      continue;
+    }
+    for (int c = 0; c < kHouseClassCount; ++c) {
+      if (minute[b].house_classes >> c & 1u)
+        variants[i].list[variants[i].count++] = CosmoVariantOfClass(b, HouseClass(c));
+    }
   }
-  for (int i = 0; i < count; ++i) {
-    const BodyId a = bodies[i];
+  return Sum(minute, variants);
+}
+
+int BlockBound::IndexOf(const Variants& variants, int variant) {
+  for (int i = 0; i < variants.count; ++i) {
+    if (variants.list[i] == variant) return i;
+  }
+  return -1;
+}
+
+double BlockBound::Sum(const SkyRange& sky, const std::array<Variants, 12>& variants) const {
+  double bound = kRoundingRoom;
+  for (int i = 0; i < count_; ++i) {
+    for (int j = i + 1; j < count_; ++j) {
+      const BodyId a = bodies_[i];
+      const BodyId b = bodies_[j];
+      // A body whose house has no class known takes part in no pair (it has no score).
+      if (variants[i].count == 0 || variants[j].count == 0) continue;
+      const bool slow = IsSlow(a) && IsSlow(b);
+      const Interval d = slow ? Interval{} : SeparationRange(sky[a], sky[b]);
+      double best = -kInfinity;
+      for (int x = 0; x < variants[i].count; ++x) {
+        for (int y = 0; y < variants[j].count; ++y) {
+          double value = 0.0;
+          const int block_x = IndexOf(block_variants_[i], variants[i].list[x]);
+          const int block_y = IndexOf(block_variants_[j], variants[j].list[y]);
+          if (slow && block_x >= 0 && block_y >= 0) {
+            value = slow_pairs_[i][j][block_x][block_y];
+          } else {
+            value = PairValue(sky[a], variants[i].list[x], sky[b], variants[j].list[y],
+                              slow ? SeparationRange(sky[a], sky[b]) : d, Tones()[a][b]);
+          }
+          best = std::max(best, value);
+        }
+      }
+      bound += best;
+    }
+  }
+  for (int i = 0; i < count_; ++i) {
+    const BodyId a = bodies_[i];
     if (a > body::kMoon) continue;
     bound += DignityBound(a, sky[a]);
-    for (int j = i + 1; j < count; ++j) {
-      const BodyId b = bodies[j];
+    for (int j = i + 1; j < count_; ++j) {
+      const BodyId b = bodies_[j];
       if (b <= body::kMoon && MayReceive(a, sky[a], b, sky[b])) bound += 2.0 * kMutualReceptionHarmony;
     }
   }
