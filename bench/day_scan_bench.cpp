@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "bench_support.h"
 #include "engine/chart_computation.h"
 #include "engine/ephemeris.h"
 #include "scan/day_scan.h"
@@ -74,21 +75,12 @@ double FloorSeconds(double& checksum) {
   return seconds;
 }
 
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
 }  // namespace
 
 int main(int, char** argv) {
-  const std::filesystem::path program_folder = std::filesystem::absolute(argv[0]).parent_path();
-  const Ephemeris ephemeris(program_folder);
-  OptionValues options;
-  AsteroidList asteroids;
-  const SystemClock clock;
-  RecordingNotifier notifier;
-  const ChartEnvironment environment{ephemeris, options, asteroids, clock, notifier};
+  using quorvane::bench::Median;
+  quorvane::bench::BenchEnvironment bench(argv[0]);
+  const ChartEnvironment environment = bench.Environment();
 
   double checksum = 0.0;
   ProgramScanSeconds(environment, checksum);  // warm the file cache

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_support.h"
 #include "engine/chart_computation.h"
 #include "finder/election_finder.h"
 
@@ -63,26 +64,12 @@ bool SameMoments(const FinderResult& a, const FinderResult& b) {
   return true;
 }
 
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
 }  // namespace
 
 int main(int, char** argv) {
-  const std::filesystem::path program_folder = std::filesystem::absolute(argv[0]).parent_path();
-  const Ephemeris ephemeris(program_folder);
-  OptionValues options;
-  std::string error;
-  if (!LoadOptions(program_folder / "OPTIONS.OPT", options, error)) {
-    std::fprintf(stderr, "finder_bench: %s\n", error.c_str());
-    return 1;
-  }
-  const AsteroidList asteroids;
-  const SystemClock clock;
-  RecordingNotifier notifier;
-  const ChartEnvironment environment{ephemeris, options, asteroids, clock, notifier};
+  using quorvane::bench::Median;
+  quorvane::bench::BenchEnvironment bench(argv[0]);
+  const ChartEnvironment environment = bench.Environment();
   const EnabledBodies enabled;
   const ElectionSearch search = ThirtyDays();
   FinderOptions two_threads;

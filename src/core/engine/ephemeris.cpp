@@ -60,12 +60,16 @@ double Ephemeris::TrueObliquity(double julian_day_et) const {
   return values[0];
 }
 
-Ephemeris::Angles Ephemeris::AnglesOfArmc(double armc, double latitude, double obliquity) const {
+Ephemeris::FirstAndTenthCusps Ephemeris::CuspsOfArmc(double armc, double latitude, double obliquity,
+                                                    char letter) const {
+  // The quadrant systems begin the 1st house at the Ascendant and the 10th at the MC, which do
+  // not depend on the system; Porphyry's cusps cost least to work out. The equal, meridian and
+  // Morinus systems place those cusps elsewhere.
+  const bool quadrant = letter == 'P' || letter == 'K' || letter == 'R' || letter == 'C' || letter == 'O';
   double cusps[13] = {};
   double angles[10] = {};
-  // The Ascendant and MC do not depend on the house system; Porphyry's cusps cost least.
-  swe_houses_armc(armc, latitude, obliquity, 'O', cusps, angles);
-  return {angles[SE_ASC], angles[SE_MC]};
+  swe_houses_armc(armc, latitude, obliquity, quadrant ? 'O' : letter, cusps, angles);
+  return {cusps[1], cusps[10]};
 }
 
 void Ephemeris::EndOfChart() const {

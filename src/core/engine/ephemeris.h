@@ -70,14 +70,15 @@ class Ephemeris {
   // uses with the right ascension of the meridian.
   double TrueObliquity(double julian_day_et) const;
 
-  // The Ascendant and MC (degrees) that Houses gives for a moment whose right ascension of the
-  // meridian is `armc`, at `latitude` (degrees, north positive), with the true obliquity
-  // `obliquity` (degrees). Much cheaper than Houses, for moments whose ARMC is already known.
-  struct Angles {
-    double ascendant = 0.0;
-    double midheaven = 0.0;
+  // The cusps of the 1st and 10th houses (degrees) that Houses gives with the house-system
+  // letter for a moment whose right ascension of the meridian is `armc`, at `latitude` (degrees,
+  // north positive), with the true obliquity `obliquity` (degrees). Much cheaper than Houses, for
+  // moments whose ARMC is already known.
+  struct FirstAndTenthCusps {
+    double first = 0.0;
+    double tenth = 0.0;
   };
-  Angles AnglesOfArmc(double armc, double latitude, double obliquity) const;
+  FirstAndTenthCusps CuspsOfArmc(double armc, double latitude, double obliquity, char letter) const;
 
   // Releases the library's open files, unless a KeepFilesOpen is alive: every chart ends with
   // this, so no library state is carried from one chart to the next.

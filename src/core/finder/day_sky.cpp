@@ -118,12 +118,13 @@ DaySky::AnglePoint DaySky::AnglesAt(int minute, const ChartEnvironment& environm
   const double f = (minute - span * kPlanetSpanMinutes) / static_cast<double>(kPlanetSpanMinutes);
   const PlanetPoint& from = planets_[span];
   const PlanetPoint& to = planets_[span + 1];
-  const Ephemeris::Angles angles =
-      environment.ephemeris.AnglesOfArmc(BetweenAngles(from.armc, to.armc, f), LatitudeOf(input),
-                                         Between(from.true_obliquity, to.true_obliquity, f));
+  // The chart's Ascendant and MC (bodies 14 and 15) are the ephemeris' 1st and 10th cusps.
+  const Ephemeris::FirstAndTenthCusps angles = environment.ephemeris.CuspsOfArmc(
+      BetweenAngles(from.armc, to.armc, f), LatitudeOf(input), Between(from.true_obliquity, to.true_obliquity, f),
+      HouseSystemLetter(search_->house_system));
   AnglePoint point;
-  point.ascendant = angles.ascendant;
-  point.midheaven = angles.midheaven;
+  point.ascendant = angles.first;
+  point.midheaven = angles.tenth;
   point.obliquity = own.obliquity;
   point.cusps = NaturalFromDisplay(own.cusps);
   return point;

@@ -20,8 +20,8 @@ namespace quorvane::core {
 //   ephemeris shows at most about 2.2 degrees per day squared (the Moon's declination), the light
 //   bending near the Sun at most about 0.35 for the planets.
 // - The right ascension of the meridian runs on evenly: between samples two hours apart it leaves
-//   the straight line by less than 1e-7 degree, and the ephemeris' Ascendant and MC follow from it
-//   and the true obliquity exactly as the charts' do.
+//   the straight line by less than 1e-7 degree, and the ephemeris' cusps of the 1st and 10th houses
+//   (the charts' Ascendant and MC) follow from it and the true obliquity exactly as the charts' do.
 // - The own cusps of a minute are the chart's own (the same computation).
 // - Cusps and angles turn forward with the sky at every latitude the house systems allow (for the
 //   Ascendant, inside the polar circles): between two minutes each lies on the forward arc from its

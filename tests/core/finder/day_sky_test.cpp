@@ -10,9 +10,12 @@
 #include "engine/angles.h"
 #include "finder/minute_judge.h"
 #include "finder/score_bound.h"
+#include "support/places.h"
 
 namespace quorvane::core {
 namespace {
+
+using testing_support::PlaceAt;
 
 bool OnArc(double x, double start, double width) {
   return width >= 360.0 || NormalizeDegrees(x - start) <= width;
@@ -42,16 +45,6 @@ struct SkyCase {
   HouseSystem system;
 };
 
-ChartInput Place(int long_deg, bool west, int lat_deg, int lat_min, bool south) {
-  ChartInput place;
-  place.long_deg = long_deg;
-  place.is_west = west;
-  place.lat_deg = lat_deg;
-  place.lat_min = lat_min;
-  place.is_south = south;
-  return place;
-}
-
 // Every minute of a day lies within its own range and its block's, and scores no more than either
 // bound: the bounds the finder prunes with hold.
 TEST(DaySky, EveryMinuteLiesWithinItsRangesAndBelowItsBounds) {
@@ -66,13 +59,17 @@ TEST(DaySky, EveryMinuteLiesWithinItsRangesAndBelowItsBounds) {
   const Ephemeris::KeepFilesOpen keep_open(ephemeris);
   const SkyCase cases[] = {
       // A new Moon (the Moon close to the Sun) at mid latitude.
-      {"Seattle, Placidus", Place(122, true, 47, 36, false), 8, {2027, 1, 7}, HouseSystem::kPlacidus},
+      {"Seattle, Placidus", PlaceAt(122, 0, true, 47, 36, false), 8, {2027, 1, 7}, HouseSystem::kPlacidus},
       {"Sydney, Regiomontanus",
-       Place(151, false, 33, 52, true),
+       PlaceAt(151, 0, false, 33, 52, true),
        -10,
        {2026, 6, 21},
        HouseSystem::kRegiomontanus},
-      {"66 north, Koch", Place(25, false, 66, 0, false), -2, {2030, 12, 21}, HouseSystem::kKoch},
+      {"66 north, Koch", PlaceAt(25, 0, false, 66, 0, false), -2, {2030, 12, 21}, HouseSystem::kKoch},
+      // Systems whose 1st and 10th cusps (the chart's Ascendant and MC) are not the angles.
+      {"Rio, equal houses", PlaceAt(43, 10, true, 22, 54, true), 3, {2061, 9, 30}, HouseSystem::kEqual},
+      {"the equator, Meridian", PlaceAt(0, 0, false, 0, 0, false), 0, {2028, 3, 20}, HouseSystem::kMeridian},
+      {"Tromso, Morinus", PlaceAt(18, 57, false, 69, 39, false), -1, {2025, 12, 21}, HouseSystem::kMorinus},
   };
   for (const SkyCase& c : cases) {
     for (bool with_angles : {true, false}) {

@@ -10,9 +10,12 @@
 
 #include "finder/found_election.h"
 #include "scan/day_scan.h"
+#include "support/places.h"
 
 namespace quorvane::core {
 namespace {
+
+using testing_support::PlaceAt;
 
 // Every field of a result, numbers to the last digit, so two results compare byte for byte.
 std::string ResultText(const FinderResult& result) {
@@ -36,18 +39,6 @@ std::string ResultText(const FinderResult& result) {
     text += IsoDateText(best.date) + " " + ClockText(best.minute_of_day) + " " + number + "\n";
   }
   return text;
-}
-
-ChartInput Place(int long_deg, int long_min, bool west, int lat_deg, int lat_min, bool south) {
-  ChartInput place;
-  place.long_deg = long_deg;
-  place.long_min = long_min;
-  place.is_west = west;
-  place.lat_deg = lat_deg;
-  place.lat_min = lat_min;
-  place.is_south = south;
-  place.event_name = "Finder";
-  return place;
 }
 
 class ElectionFinderTest : public testing::Test {
@@ -103,11 +94,11 @@ ElectionSearch Search(ChartInput place, float zone, CalendarDate first, int days
 }
 
 std::vector<SearchCase> SearchCases() {
-  const ChartInput seattle = Place(122, 20, true, 47, 36, false);
-  const ChartInput london = Place(0, 7, true, 51, 30, false);
-  const ChartInput sydney = Place(151, 12, false, 33, 52, true);
-  const ChartInput reykjavik = Place(21, 56, true, 64, 8, false);
-  const ChartInput tromso = Place(18, 57, false, 69, 39, false);
+  const ChartInput seattle = PlaceAt(122, 20, true, 47, 36, false);
+  const ChartInput london = PlaceAt(0, 7, true, 51, 30, false);
+  const ChartInput sydney = PlaceAt(151, 12, false, 33, 52, true);
+  const ChartInput reykjavik = PlaceAt(21, 56, true, 64, 8, false);
+  const ChartInput tromso = PlaceAt(18, 57, false, 69, 39, false);
   using F = FinderFilter;
   std::vector<SearchCase> cases = {
       {"two whole days with angles", Search(seattle, 8, {2026, 12, 13}, 2, {0, 1440}, 5, 30)},
@@ -141,7 +132,7 @@ TEST_F(ElectionFinderTest, FindsWhatAScanOfEveryMinuteFinds) {
 
 TEST_F(ElectionFinderTest, AResultAtTheEdgeOfTheWindow) {
   // The window ends just after the day's highest minute, so that minute is the window's last.
-  ElectionSearch whole = Search(Place(0, 7, true, 51, 30, false), 0, {2027, 1, 18}, 1, {0, 1440}, 1, 30);
+  ElectionSearch whole = Search(PlaceAt(0, 7, true, 51, 30, false), 0, {2027, 1, 18}, 1, {0, 1440}, 1, 30);
   const FinderResult day = EveryMinute(whole);
   ASSERT_EQ(day.best_per_day.size(), 1u);
   const int peak = day.best_per_day[0].minute_of_day;
@@ -163,7 +154,7 @@ TEST_F(ElectionFinderTest, AResultAtTheEdgeOfTheWindow) {
 
 TEST_F(ElectionFinderTest, EachScoreIsTheDayScansValueOfThatMinute) {
   const ElectionSearch search =
-      Search(Place(122, 20, true, 47, 36, false), 8, {2026, 12, 13}, 2, {0, 1440}, 5, 30);
+      Search(PlaceAt(122, 20, true, 47, 36, false), 8, {2026, 12, 13}, 2, {0, 1440}, 5, 30);
   const FinderResult result = Fast(search);
   ASSERT_EQ(result.elections.size(), 5u);
   ASSERT_EQ(result.best_per_day.size(), 2u);
@@ -189,7 +180,7 @@ TEST_F(ElectionFinderTest, EachScoreIsTheDayScansValueOfThatMinute) {
 }
 
 TEST_F(ElectionFinderTest, AnyNumberOfThreadsGivesTheSameBytes) {
-  const ElectionSearch search = Search(Place(0, 7, true, 51, 30, false), 0, {2027, 1, 14}, 2, {0, 1440}, 6,
+  const ElectionSearch search = Search(PlaceAt(0, 7, true, 51, 30, false), 0, {2027, 1, 14}, 2, {0, 1440}, 6,
                                        30, {FinderFilter::kVoidOfCourse});
   const std::string one = ResultText(Fast(search, 1));
   EXPECT_EQ(ResultText(Fast(search, 2)), one);
@@ -199,7 +190,7 @@ TEST_F(ElectionFinderTest, AnyNumberOfThreadsGivesTheSameBytes) {
 
 TEST_F(ElectionFinderTest, ASearchWithoutAPassingMomentIsEmptyNotAnError) {
   // The Moon stays in Via Combusta all of 1 January 2027 at Greenwich.
-  const ElectionSearch search = Search(Place(0, 0, true, 51, 29, false), 0, {2027, 1, 1}, 1, {0, 1440}, 10,
+  const ElectionSearch search = Search(PlaceAt(0, 0, true, 51, 29, false), 0, {2027, 1, 1}, 1, {0, 1440}, 10,
                                        30, {FinderFilter::kViaCombusta});
   const FinderResult result = Fast(search);
   EXPECT_FALSE(result.cancelled);
@@ -209,7 +200,7 @@ TEST_F(ElectionFinderTest, ASearchWithoutAPassingMomentIsEmptyNotAnError) {
 }
 
 TEST_F(ElectionFinderTest, TheResultsCarryTheirReasons) {
-  const ElectionSearch search = Search(Place(0, 7, true, 51, 30, false), 0, {2027, 1, 14}, 1, {0, 1440}, 3,
+  const ElectionSearch search = Search(PlaceAt(0, 7, true, 51, 30, false), 0, {2027, 1, 14}, 1, {0, 1440}, 3,
                                        30, {FinderFilter::kViaCombusta, FinderFilter::kVoidOfCourse});
   const FinderResult result = Fast(search);
   ASSERT_EQ(result.elections.size(), 3u);
@@ -230,7 +221,7 @@ TEST_F(ElectionFinderTest, TheResultsCarryTheirReasons) {
 
 TEST_F(ElectionFinderTest, CancellingStopsTheSearch) {
   const ElectionSearch search =
-      Search(Place(0, 7, true, 51, 30, false), 0, {2027, 1, 14}, 3, {0, 1440}, 3, 30);
+      Search(PlaceAt(0, 7, true, 51, 30, false), 0, {2027, 1, 14}, 3, {0, 1440}, 3, 30);
   FinderOptions options;
   int calls = 0;
   options.progress = [&calls](double) { return ++calls < 2; };

@@ -8,6 +8,7 @@
 
 #include "analysis/cosmodynes/cosmodynes.h"
 #include "engine/moment_steps.h"
+#include "support/places.h"
 
 namespace quorvane::core {
 namespace {
@@ -93,14 +94,13 @@ TEST_F(DayScanTest, TheScanWritesTheSameBytesAsTheRecordedFiles) {
   };
   auto place = [](ChartInput day, float zone, int long_deg, int long_min, bool west, int lat_deg, int lat_min,
                   bool south) {
-    day.time_zone = zone;
-    day.long_deg = long_deg;
-    day.long_min = long_min;
-    day.is_west = west;
-    day.lat_deg = lat_deg;
-    day.lat_min = lat_min;
-    day.is_south = south;
-    return day;
+    ChartInput input = testing_support::PlaceAt(long_deg, long_min, west, lat_deg, lat_min, south);
+    input.year = day.year;
+    input.month = day.month;
+    input.day = day.day;
+    input.event_name = day.event_name;
+    input.time_zone = zone;
+    return input;
   };
   const Recorded recorded[] = {
       {"seattle_2026-12-13_placidus_all.csv", place(Day(2026, 12, 13), 8.0f, 122, 25, true, 47, 36, false),

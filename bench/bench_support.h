@@ -1,0 +1,40 @@
+#pragma once
+
+// What the benchmarks share: the program folder beside the executable, a chart environment over
+// it, and the median of measured figures.
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+#include "engine/chart_computation.h"
+
+namespace quorvane::bench {
+
+// The environment of charts computed by a benchmark, reading the program folder beside it.
+class BenchEnvironment {
+ public:
+  explicit BenchEnvironment(const char* executable)
+      : folder_(std::filesystem::absolute(executable).parent_path()), ephemeris_(folder_) {
+    std::string error;
+    core::LoadOptions(folder_ / "OPTIONS.OPT", options_, error);  // the defaults serve when missing
+  }
+
+  core::ChartEnvironment Environment() { return {ephemeris_, options_, asteroids_, clock_, notifier_}; }
+  const std::filesystem::path& Folder() const { return folder_; }
+
+ private:
+  std::filesystem::path folder_;
+  core::Ephemeris ephemeris_;
+  core::OptionValues options_;
+  core::AsteroidList asteroids_;
+  core::SystemClock clock_;
+  core::RecordingNotifier notifier_;
+};
+
+inline double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+}  // namespace quorvane::bench
