@@ -120,8 +120,8 @@ DaySky::AnglePoint DaySky::AnglesAt(int minute, const ChartEnvironment& environm
   const PlanetPoint& to = planets_[span + 1];
   // The chart's Ascendant and MC (bodies 14 and 15) are the ephemeris' 1st and 10th cusps.
   const Ephemeris::FirstAndTenthCusps angles = environment.ephemeris.CuspsOfArmc(
-      BetweenAngles(from.armc, to.armc, f), LatitudeOf(input), Between(from.true_obliquity, to.true_obliquity, f),
-      HouseSystemLetter(search_->house_system));
+      BetweenAngles(from.armc, to.armc, f), LatitudeOf(input),
+      Between(from.true_obliquity, to.true_obliquity, f), HouseSystemLetter(search_->house_system));
   AnglePoint point;
   point.ascendant = angles.first;
   point.midheaven = angles.tenth;

@@ -141,7 +141,11 @@ class BoundedSearch {
     std::vector<double> bound(blocks_.count, kMinusInfinity);
     std::vector<char> sky_known(minutes_.DayCount(), 0);
     workers_.ForEach(minutes_.DayCount(), [&](int day, int, const ChartEnvironment& environment) {
-      if (!skies_[day].Compute(minutes_, day, search_, environment)) return;
+      const int first = day * kBlocksPerDay;
+      bool day_matters = false;
+      for (int block = first; block < first + kBlocksPerDay; ++block)
+        day_matters = day_matters || blocks_.Matters(block);
+      if (day_matters && !skies_[day].Compute(minutes_, day, search_, environment)) return;
       sky_known[day] = 1;
       for (int q = 0; q < kBlocksPerDay; ++q) {
         const int block = day * kBlocksPerDay + q;

@@ -3,7 +3,10 @@
 namespace quorvane::core {
 
 FinderWorkers::FinderWorkers(int threads, const ChartEnvironment& environment) : caller_(environment) {
-  if (threads < 2) return;
+  if (threads < 2) {
+    caller_keeps_files_.emplace(environment.ephemeris);
+    return;
+  }
   for (int worker = 0; worker < threads; ++worker) threads_.emplace_back([this, worker] { Work(worker); });
 }
 
@@ -18,7 +21,6 @@ FinderWorkers::~FinderWorkers() {
 
 void FinderWorkers::ForEach(int count, const Task& task) {
   if (threads_.empty()) {
-    const Ephemeris::KeepFilesOpen keep_open(caller_.ephemeris);
     for (int i = 0; i < count; ++i) task(i, 0, caller_);
     return;
   }

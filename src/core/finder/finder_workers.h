@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -35,6 +36,8 @@ class FinderWorkers {
   void Work(int worker);
 
   const ChartEnvironment& caller_;
+  // Without threads the caller's ephemeris keeps its files open while the workers live.
+  std::optional<Ephemeris::KeepFilesOpen> caller_keeps_files_;
   std::vector<std::thread> threads_;
   std::mutex mutex_;
   std::condition_variable wake_;
