@@ -42,16 +42,19 @@ ZoneOfDate FixedZone(float hours);
 // scan's Cosmodynes net harmony and held to hard filters.
 struct ElectionSearch {
   ChartInput place;  // the place (longitude and latitude); its date, time and zone are not read
-  ZoneOfDate zone;   // the zone of each day
+  // The zone of each local date; asked once per date before the search starts, on the calling
+  // thread. A minute's chart takes the zone of its own date.
+  ZoneOfDate zone;
   HouseSystem house_system = HouseSystem::kPlacidus;
   CalendarDate first_day;
   int day_count = 1;  // 1..366
   DailyWindow window;
-  std::array<bool, 7> weekdays = {true, true, true, true, true, true, true};  // Monday first
+  // The days searched, Monday first: a day not chosen gives no results and no best of the day.
+  std::array<bool, 7> weekdays = {true, true, true, true, true, true, true};
   bool with_angles = true;  // the score with the Ascendant and MC
-  FinderFilters excluded;   // moments any of these filters excludes are not results
-  int gap_minutes = 30;     // the least distance between two results
-  int count = 10;           // how many results (K)
+  FinderFilters excluded;   // a minute any of these filters excludes is neither a result nor a day's best
+  int gap_minutes = 30;     // the least distance between two results, in minutes
+  int count = 10;           // how many results (K), 1 or more
 };
 
 // Why the search cannot run, as one line for the user; nullopt when it can.
