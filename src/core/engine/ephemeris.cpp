@@ -61,7 +61,7 @@ double Ephemeris::TrueObliquity(double julian_day_et) const {
 }
 
 Ephemeris::FirstAndTenthCusps Ephemeris::CuspsOfArmc(double armc, double latitude, double obliquity,
-                                                    char letter) const {
+                                                     char letter) const {
   // The quadrant systems begin the 1st house at the Ascendant and the 10th at the MC, which do
   // not depend on the system; Porphyry's cusps cost least to work out. The equal, meridian and
   // Morinus systems place those cusps elsewhere.
