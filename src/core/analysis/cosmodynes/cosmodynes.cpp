@@ -129,7 +129,7 @@ struct ContactBody {
 };
 
 // The contact of two bodies; the same whichever of them comes first.
-PairContact ContactOf(const ContactBody& a, const ContactBody& b) {
+[[gnu::always_inline]] inline PairContact ContactOf(const ContactBody& a, const ContactBody& b) {
   const CosmoAspectClass& pair = a.pair_row[b.variant];
   PairContact contact;
   contact.tones = a.tones | b.tones;
@@ -148,7 +148,8 @@ PairContact ContactOf(const ContactBody& a, const ContactBody& b) {
 
 // Adds what the contact with b gives a: its power, harmony or discord and planet tones.
 template <bool kWithGrid>
-void ScoreContact(BodyId a, BodyId b, const PairContact& contact, CosmodynesScores& scores) {
+[[gnu::always_inline]] inline void ScoreContact(BodyId a, BodyId b, const PairContact& contact,
+                                                CosmodynesScores& scores) {
   if (contact.aspect != aspect::kNone) {
     const double s = contact.aspect_score;
     scores.aspect_power[a] += s;
