@@ -3,6 +3,8 @@
 // What the benchmarks share: the program folder beside the executable, a chart environment over
 // it, and the median of measured figures.
 
+#include <time.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <vector>
@@ -31,6 +33,15 @@ class BenchEnvironment {
   core::SystemClock clock_;
   core::RecordingNotifier notifier_;
 };
+
+// The processor time the calling thread has used, in seconds. On a machine shared with other
+// work it measures what a piece of code costs better than the wall clock, which also counts the
+// time the thread waits for a processor.
+inline double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 inline double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
