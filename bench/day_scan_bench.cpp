@@ -1,7 +1,8 @@
 // Times a whole-day scan with angles through the program's own code against the floor: a bare
 // loop over the same 1441 minutes that makes only the ephemeris calls the score needs (the ten
 // planets in ecliptic and equatorial coordinates, and the houses) with the files kept open.
-// Prints both times and their ratio. The two alternate run by run, so a change of the machine's
+// Prints both times and their ratio. The times are the processor time of the thread, so that other
+// work on the machine counts little; the two alternate run by run, so a change of the machine's
 // speed meets both; the figures are medians over the runs, the ratio the median of the runs'
 // ratios.
 
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "bench_support.h"
 #include "engine/chart_computation.h"
 #include "engine/ephemeris.h"
 #include "scan/day_scan.h"
@@ -20,7 +22,6 @@
 namespace {
 
 using namespace quorvane::core;
-using Clock = std::chrono::steady_clock;
 
 constexpr int kRuns = 15;
 
@@ -40,9 +41,10 @@ ChartInput ScannedDay() {
 }
 
 double ProgramScanSeconds(const ChartEnvironment& environment, double& checksum) {
-  const auto start = Clock::now();
-  const DayScan scan = RunDayScan(ScannedDay(), ScanSpan::kAllDay, true, ChartSettings{}, environment).value();
-  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  const double start = quorvane::bench::ThreadSeconds();
+  const DayScan scan =
+      RunDayScan(ScannedDay(), ScanSpan::kAllDay, true, ChartSettings{}, environment).value();
+  const double seconds = quorvane::bench::ThreadSeconds() - start;
   for (float value : scan.values) checksum += value;
   return seconds;
 }
@@ -55,7 +57,7 @@ double FloorSeconds(double& checksum) {
   double cusps[13];
   double angles[10];
   char error[256];
-  const auto start = Clock::now();
+  const double start = quorvane::bench::ThreadSeconds();
   for (int minute = 0; minute <= 1440; ++minute) {
     const double hours = minute / 60.0 + day.time_zone;
     const double jd_ut = swe_julday(day.year, day.month, day.day, hours, SE_GREG_CAL);
@@ -69,26 +71,17 @@ double FloorSeconds(double& checksum) {
     swe_houses(jd_ut, latitude, longitude, 'P', cusps, angles);
     checksum += cusps[1];
   }
-  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  const double seconds = quorvane::bench::ThreadSeconds() - start;
   swe_close();
   return seconds;
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
 }
 
 }  // namespace
 
 int main(int, char** argv) {
-  const std::filesystem::path program_folder = std::filesystem::absolute(argv[0]).parent_path();
-  const Ephemeris ephemeris(program_folder);
-  OptionValues options;
-  AsteroidList asteroids;
-  const SystemClock clock;
-  RecordingNotifier notifier;
-  const ChartEnvironment environment{ephemeris, options, asteroids, clock, notifier};
+  using quorvane::bench::Median;
+  quorvane::bench::BenchEnvironment bench(argv[0]);
+  const ChartEnvironment environment = bench.Environment();
 
   double checksum = 0.0;
   ProgramScanSeconds(environment, checksum);  // warm the file cache
@@ -114,7 +107,7 @@ int main(int, char** argv) {
   const double program = Median(program_times);
   const double floor = Median(floor_times);
   const double ratio = Median(ratios);
-  std::printf("whole-day scan with angles, 1441 minutes, median of %d runs\n", kRuns);
+  std::printf("whole-day scan with angles, 1441 minutes, processor time, median of %d runs\n", kRuns);
   std::printf("  program scan:     %8.2f ms\n", program * 1000.0);
   std::printf("  ephemeris floor:  %8.2f ms\n", floor * 1000.0);
   std::printf("  ratio (a/b):      %8.3f\n", ratio);

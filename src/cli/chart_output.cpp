@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "base/picture_format.h"
+#include "cli/json_text.h"
 #include "engine/chart_header.h"
 
 namespace quorvane::cli {
@@ -11,52 +12,6 @@ namespace {
 
 using core::BodyId;
 using core::FormatPicture;
-
-std::string JsonNumber(double value) {
-  if (!std::isfinite(value)) return "null";
-  char buffer[40];
-  std::snprintf(buffer, sizeof buffer, "%.17g", value);
-  return buffer;
-}
-
-std::string JsonString(std::string_view text) {
-  std::string quoted = "\"";
-  for (const char c : text) {
-    switch (c) {
-      case '"':
-        quoted += "\\\"";
-        break;
-      case '\\':
-        quoted += "\\\\";
-        break;
-      case '\n':
-        quoted += "\\n";
-        break;
-      case '\r':
-        quoted += "\\r";
-        break;
-      case '\t':
-        quoted += "\\t";
-        break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          char escaped[8];
-          std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-          quoted += escaped;
-        } else {
-          quoted += c;
-        }
-    }
-  }
-  return quoted + "\"";
-}
-
-// The plain name without the blanks some names carry ("MC ", "CERES  ").
-std::string TrimmedName(const core::BodyNames& names, BodyId b) {
-  std::string name = names.Plain(b);
-  while (!name.empty() && name.back() == ' ') name.pop_back();
-  return name;
-}
 
 template <typename Values>
 std::string JsonCuspArray(const Values& cusps) {
@@ -97,7 +52,7 @@ std::string ChartJson(const core::Chart& chart, const core::BodyNames& names) {
     if (!positions.computed[b]) continue;
     json += first ? "" : ",\n";
     first = false;
-    json += "    { \"id\": " + std::to_string(b) + ", \"name\": " + JsonString(TrimmedName(names, b)) +
+    json += "    { \"id\": " + std::to_string(b) + ", \"name\": " + JsonString(names.Trimmed(b)) +
             ", \"longitude\": " + JsonNumber(positions.longitude[b]) +
             ", \"speed\": " + JsonNumber(positions.speed[b]) +
             ", \"declination\": " + JsonNumber(positions.declination[b]) +

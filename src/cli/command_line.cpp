@@ -17,7 +17,9 @@ bool TakesValue(const std::string& option) {
   return option == "--date" || option == "--time" || option == "--zone" || option == "--lon" ||
          option == "--lat" || option == "--house" || option == "--mode" || option == "--event" ||
          option == "--home" || option == "--span" || option == "--out" || option == "--place" ||
-         option == "--tz" || option == "--plot" || option == "--size" || option == "--style";
+         option == "--tz" || option == "--plot" || option == "--size" || option == "--style" ||
+         option == "--from" || option == "--days" || option == "--between" || option == "--weekdays" ||
+         option == "--exclude" || option == "--top" || option == "--gap";
 }
 
 void Store(CommandLine& line, const std::string& option, const std::string& value) {
@@ -54,6 +56,20 @@ void Store(CommandLine& line, const std::string& option, const std::string& valu
     line.size = value;
   else if (option == "--style")
     line.style = value;
+  else if (option == "--from")
+    line.find.from = value;
+  else if (option == "--days")
+    line.find.days = value;
+  else if (option == "--between")
+    line.find.between = value;
+  else if (option == "--weekdays")
+    line.find.weekdays = value;
+  else if (option == "--exclude")
+    line.find.exclude = value;
+  else if (option == "--top")
+    line.find.top = value;
+  else if (option == "--gap")
+    line.find.gap = value;
 }
 
 // The graph is written as PNG, SVG or PDF, chosen by the file's extension in any case.
@@ -70,14 +86,10 @@ int ToInt(const std::string& digits) {
 }
 
 void ApplyDate(const std::string& text, ChartInput& input) {
-  static const std::regex kDate(R"((\d{4})-(\d{1,2})-(\d{1,2}))");
-  std::smatch match;
-  if (!std::regex_match(text, match, kDate)) {
-    throw UsageError("--date " + text + ": expected YYYY-MM-DD");
-  }
-  input.year = ToInt(match[1]);
-  input.month = ToInt(match[2]);
-  input.day = ToInt(match[3]);
+  const DateArgument date = ParseDateArgument(text, "--date");
+  input.year = date.year;
+  input.month = date.month;
+  input.day = date.day;
 }
 
 void ApplyTime(const std::string& text, ChartInput& input) {
@@ -131,6 +143,13 @@ GeographicCoordinate ParseCoordinate(const std::string& text, char positive, cha
 
 }  // namespace
 
+DateArgument ParseDateArgument(const std::string& text, const std::string& option) {
+  static const std::regex kDate(R"((\d{4})-(\d{1,2})-(\d{1,2}))");
+  std::smatch match;
+  if (!std::regex_match(text, match, kDate)) throw UsageError(option + " " + text + ": expected YYYY-MM-DD");
+  return {ToInt(match[1]), ToInt(match[2]), ToInt(match[3])};
+}
+
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   CommandLine line;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -150,9 +169,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       argument = argument.substr(0, equals);
       has_inline_value = true;
     }
-    if (argument == "--json" || argument == "--no-angles" || argument == "--help") {
+    if (argument == "--json" || argument == "--csv" || argument == "--no-angles" || argument == "--help") {
       if (has_inline_value) throw UsageError(argument + " takes no value");
       if (argument == "--json") line.json = true;
+      if (argument == "--csv") line.csv = true;
       if (argument == "--no-angles") line.no_angles = true;
       if (argument == "--help") line.command = "help";
       continue;

@@ -34,8 +34,19 @@ struct MomentArguments {
   std::optional<std::string> tz;     // a zone name such as America/Los_Angeles, instead of --zone
 };
 
+// The options of the find command, as written.
+struct FindArguments {
+  std::optional<std::string> from;      // YYYY-MM-DD
+  std::optional<std::string> days;      // 1..366
+  std::optional<std::string> between;   // HH:MM-HH:MM
+  std::optional<std::string> weekdays;  // mon,tue,...
+  std::optional<std::string> exclude;   // voc,via-combusta,...
+  std::optional<std::string> top;       // K
+  std::optional<std::string> gap;       // minutes
+};
+
 struct CommandLine {
-  std::string command;                   // chart, report, scan, wheel, help
+  std::string command;                   // chart, report, scan, find, places, wheel, help
   std::vector<std::string> positionals;  // after the command, such as the report name
   MomentArguments moment;
   bool json = false;
@@ -46,7 +57,17 @@ struct CommandLine {
   std::optional<std::filesystem::path> plot;  // scan: the graph as .png, .svg or .pdf
   std::optional<std::string> size;            // wheel: picture side in pixels
   std::optional<std::string> style;           // wheel: american, european
+  FindArguments find;
+  bool csv = false;
 };
+
+// A date written YYYY-MM-DD. Throws UsageError naming `option` when it is not written so.
+struct DateArgument {
+  int year = 0;
+  int month = 0;
+  int day = 0;
+};
+DateArgument ParseDateArgument(const std::string& text, const std::string& option);
 
 // Splits the arguments (without the program name). Throws UsageError.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);

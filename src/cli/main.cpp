@@ -8,6 +8,7 @@
 
 #include "cli/chart_output.h"
 #include "cli/command_line.h"
+#include "cli/find_command.h"
 #include "cli/option_names.h"
 #include "cli/place_options.h"
 #include "cli/places_command.h"
@@ -43,6 +44,12 @@ constexpr const char* kUsage =
     "  wheel [moment] --out FILE [--size PIXELS] [--style american|european]\n"
     "                                   the chart wheel as a PNG, SVG or PDF file (by FILE's\n"
     "                                   extension), PIXELS wide and high (default 1000)\n"
+    "  find --from YYYY-MM-DD --days N [--between HH:MM-HH:MM] [--weekdays mon,tue,...]\n"
+    "       [--exclude voc,via-combusta,combust,asc-early-late,saturn-angular,strictures]\n"
+    "       [--top K] [--gap MINUTES] [--no-angles] [place] [--json | --csv]\n"
+    "                                   the K best moments (default 10, at least 30 minutes apart)\n"
+    "                                   over 1 to 366 days, and the best minute of each day; place:\n"
+    "                                   --zone, --lon, --lat, --house (default: the home place)\n"
     "  help                             this text\n"
     "\n"
     "moment (without --date and --time: the present moment at the home place):\n"
@@ -103,6 +110,7 @@ class Session {
   }
 
   core::ElectionModel& model() { return model_; }
+  const ChartRequest& request() const { return request_; }
 
  private:
   const core::SystemClock clock_;
@@ -171,6 +179,11 @@ int RunWheel(const CommandLine& line, const char* executable) {
   return exit_code;
 }
 
+int RunFindCommand(const CommandLine& line, const char* executable) {
+  Session session(line, executable);
+  return RunFind(line, session.request(), session.model());
+}
+
 int Run(const std::vector<std::string>& arguments, const char* executable) {
   const CommandLine line = ParseCommandLine(arguments);
   if (line.command == "help") {
@@ -182,6 +195,7 @@ int Run(const std::vector<std::string>& arguments, const char* executable) {
   if (line.command == "scan") return RunScan(line, executable);
   if (line.command == "places") return RunPlacesCommand(line, LoadSystemPlaces, std::cout, std::cerr);
   if (line.command == "wheel") return RunWheel(line, executable);
+  if (line.command == "find") return RunFindCommand(line, executable);
   throw UsageError("unknown command " + line.command + " (try quorvane-cli help)");
 }
 

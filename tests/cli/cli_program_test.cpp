@@ -8,7 +8,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "support/temp_folder.h"
 
@@ -290,6 +292,85 @@ TEST(QuorvaneCli, WheelRefusesBadArgumentsBeforeDrawing) {
     EXPECT_EQ(LineCount(outcome.err), 1) << arguments << ": " << outcome.err;
   }
   EXPECT_EQ(RunCli("wheel --out /nonexistent/folder/wheel.png --date 2026-12-04 --time 21:30").exit_code, 1);
+}
+
+// The finder at a fixed place, so the tests do not depend on the home place.
+const std::string kFindPlace = " --zone 8 --lon 122w20 --lat 47n36";
+
+TEST(QuorvaneCliFind, BadArgumentsGiveOneLineAndExitCodeTwo) {
+  for (const char* arguments :
+       {"find --from 2027-01-01 --days 367", "find --from 2027-01-01 --days 0", "find --from 2027-01-01",
+        "find --days 3", "find --from 2027-02-29 --days 3",
+        "find --from 2027-01-01 --days 3 --between 10:00-10:00",
+        "find --from 2027-01-01 --days 3 --between 9-17",
+        "find --from 2027-01-01 --days 3 --weekdays mon,fry",
+        "find --from 2027-01-01 --days 3 --exclude voc,retrograde", "find --from 2027-01-01 --days 3 --top 0",
+        "find --from 2027-01-01 --days 3 --gap -5", "find --from 2027-01-01 --days 3 --json --csv",
+        "find --from 2099-12-30 --days 5",
+        "find --from 2027-01-01 --days 3 --date 2027-01-01 --time 10:00"}) {
+    const Outcome outcome = RunCli(std::string(arguments) + kFindPlace);
+    EXPECT_EQ(outcome.exit_code, 2) << arguments;
+    EXPECT_EQ(LineCount(outcome.err), 1) << arguments << ": " << outcome.err;
+    EXPECT_TRUE(outcome.out.empty()) << arguments;
+  }
+}
+
+// Each score the finder lists is the day scan file's value of that minute, as the file writes it.
+TEST(QuorvaneCliFind, JsonScoresAreTheScanFilesValues) {
+  const Outcome found = RunCli("find --from 2026-12-13 --days 2 --top 3 --json" + kFindPlace);
+  ASSERT_EQ(found.exit_code, 0) << found.err;
+  EXPECT_EQ(found.out.rfind("{\n  \"results\": [", 0), 0u);
+  const std::string results = found.out.substr(0, found.out.find("\"best_per_day\""));
+  static const std::regex kResult(
+      R"re("date": "(\d{4}-\d\d-\d\d)", "time": "(\d\d):(\d\d)", "score": ([-0-9.]+))re");
+  int checked = 0;
+  for (auto it = std::sregex_iterator(results.begin(), results.end(), kResult); it != std::sregex_iterator();
+       ++it) {
+    const std::smatch& match = *it;
+    const Outcome scan = RunCli("scan --date " + match[1].str() + " --time 00:00" + kFindPlace);
+    ASSERT_EQ(scan.exit_code, 0) << scan.err;
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = scan.out.find("\r\n", start)) != std::string::npos; start = end + 2) {
+      lines.push_back(scan.out.substr(start, end - start));
+    }
+    const int minute = std::stoi(match[2].str()) * 60 + std::stoi(match[3].str());
+    ASSERT_GT(lines.size(), static_cast<std::size_t>(7 + minute));
+    EXPECT_EQ(match[4].str(), lines[7 + minute]) << match[1] << " " << match[2] << ":" << match[3];
+    ++checked;
+  }
+  EXPECT_EQ(checked, 3);
+  EXPECT_NE(found.out.find("\"moon_next_aspect\": "), std::string::npos);
+  EXPECT_NE(found.out.find("\"contributions\": [{\"body\": "), std::string::npos);
+  EXPECT_NE(found.out.find("\"best_per_day\": [\n    {\"date\": \"2026-12-13\""), std::string::npos);
+}
+
+TEST(QuorvaneCliFind, CsvHasAHeaderThenARowPerResultAndPerDay) {
+  const Outcome found = RunCli(
+      "find --from 2026-12-13 --days 2 --top 2 --csv --exclude voc,via-combusta --gap 60" + kFindPlace);
+  ASSERT_EQ(found.exit_code, 0) << found.err;
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = found.out.find("\r\n", start)) != std::string::npos; start = end + 2) {
+    lines.push_back(found.out.substr(start, end - start));
+  }
+  EXPECT_EQ(start, found.out.size()) << "every line ends with CR LF";
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[0], "kind,date,time,score,moon_sign,moon_next_aspect,passed,contributions");
+  EXPECT_EQ(lines[1].rfind("result,2026-12-1", 0), 0u);
+  EXPECT_NE(lines[1].find(",voc;via-combusta,"), std::string::npos);
+  EXPECT_EQ(lines[3].rfind("best_of_day,2026-12-13,", 0), 0u);
+  EXPECT_EQ(lines[4].rfind("best_of_day,2026-12-14,", 0), 0u);
+}
+
+TEST(QuorvaneCliFind, ASearchWithoutAPassingMomentSaysSo) {
+  // The Moon stays in Via Combusta all of 1 January 2027 at Greenwich.
+  const Outcome found =
+      RunCli("find --from 2027-01-01 --days 1 --exclude via-combusta --zone 0 --lon 0w00 --lat 51n29");
+  ASSERT_EQ(found.exit_code, 0) << found.err;
+  EXPECT_NE(found.out.find("No moment in the days searched passes the filters."), std::string::npos)
+      << found.out;
+  EXPECT_NE(found.out.find("(no day has a passing minute)"), std::string::npos);
 }
 
 }  // namespace

@@ -108,5 +108,23 @@ TEST(ParseCommandLine, PlotFilesAreNamedByTheirFormat) {
   }
 }
 
+TEST(ParseCommandLine, KeepsTheFindOptionsAsWritten) {
+  const CommandLine line = ParseCommandLine(
+      {"find", "--from", "2027-01-01", "--days=30", "--between", "22:00-02:00", "--weekdays", "fri,sat",
+       "--exclude", "voc,combust", "--top", "5", "--gap", "45", "--no-angles", "--csv"});
+  EXPECT_EQ(line.command, "find");
+  EXPECT_EQ(line.find.from, "2027-01-01");
+  EXPECT_EQ(line.find.days, "30");
+  EXPECT_EQ(line.find.between, "22:00-02:00");
+  EXPECT_EQ(line.find.weekdays, "fri,sat");
+  EXPECT_EQ(line.find.exclude, "voc,combust");
+  EXPECT_EQ(line.find.top, "5");
+  EXPECT_EQ(line.find.gap, "45");
+  EXPECT_TRUE(line.no_angles);
+  EXPECT_TRUE(line.csv);
+  EXPECT_FALSE(line.json);
+  EXPECT_THROW(ParseCommandLine({"find", "--csv=yes"}), UsageError);
+}
+
 }  // namespace
 }  // namespace quorvane::cli

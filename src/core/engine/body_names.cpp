@@ -49,6 +49,12 @@ BodyNames::BodyNames(const AsteroidList& asteroids) {
 
 const std::string& BodyNames::Plain(BodyId body) const { return plain_.at(body); }
 
+std::string BodyNames::Trimmed(BodyId body) const {
+  std::string name = Plain(body);
+  while (!name.empty() && name.back() == ' ') name.pop_back();
+  return name;
+}
+
 std::string BodyNames::TenCharacter(BodyId body) const {
   if (body < 1 || body > kBodyCount) return std::string(10, ' ');
   return ten_character_[body];
@@ -73,6 +79,13 @@ std::string_view HouseLabel(int house) {
   if (house < 1 || house > 12) return {};
   // House 10 is display index 1, house 1 display index 4.
   return HouseLabelAtDisplayIndex((house + 2) % 12 + 1);
+}
+
+std::string_view SignName(int sign) {
+  static constexpr std::string_view kSignNames[] = {
+      "",      "Aries",   "Taurus",      "Gemini",    "Cancer",   "Leo",   "Virgo",
+      "Libra", "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
+  return sign >= 1 && sign <= 12 ? kSignNames[sign] : std::string_view();
 }
 
 }  // namespace quorvane::core

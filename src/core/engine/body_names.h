@@ -19,6 +19,9 @@ class BodyNames {
   // upper-cased name. Empty for an asteroid slot without an asteroid.
   const std::string& Plain(BodyId body) const;
 
+  // The plain name without the blanks some names end in ("MC", "CERES"), for lists and files.
+  std::string Trimmed(BodyId body) const;
+
   // The 10-character name ("SUN       ", "P. OF F.  "); an asteroid's upper-cased name is cut
   // or padded to 10 characters.
   std::string TenCharacter(BodyId body) const;
@@ -34,6 +37,9 @@ std::string_view NineCharacterName(BodyId body);
 
 // "ARI" .. "PIS" for sign 1..12.
 std::string_view SignAbbreviation(int sign);
+
+// "Aries" .. "Pisces" for sign 1..12; empty for other numbers.
+std::string_view SignName(int sign);
 
 // "ARITAUGEMCANLEOVIRLIBSCOSAGCPRAQUPIS": the sign table as one string.
 inline constexpr std::string_view kSignAbbreviations = "ARITAUGEMCANLEOVIRLIBSCOSAGCPRAQUPIS";

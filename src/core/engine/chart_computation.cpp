@@ -6,6 +6,7 @@
 #include "engine/angles.h"
 #include "engine/chart_display.h"
 #include "engine/chart_header.h"
+#include "engine/house_placement.h"
 #include "engine/own_astronomy.h"
 #include "engine/zoned_moment.h"
 
@@ -54,7 +55,9 @@ bool ComputeBody(const Ephemeris& ephemeris, double julian_day_et, int library_n
 }
 
 // The Cosmodynes score reads the ten planets only.
-bool InScope(BodyId b, ChartScope scope) { return scope == ChartScope::kFull || b <= body::kMoon; }
+bool InScope(BodyId b, ChartScope scope) {
+  return scope == ChartScope::kFull || (scope == ChartScope::kCosmodynesScore && b <= body::kMoon);
+}
 
 void ComputeEphemerisBodies(const Ephemeris& ephemeris, const AsteroidList& asteroids, ChartScope scope,
                             Chart& chart) {
@@ -129,6 +132,28 @@ ChartHeader BuildHeader(const ChartInput& input, const ChartSettings& settings, 
 
 }  // namespace
 
+double LatitudeOf(const ChartInput& input) {
+  return SignedDegrees(input.lat_deg, input.lat_min, input.is_south);
+}
+
+double EastLongitudeOf(const ChartInput& input) {
+  return SignedDegrees(input.long_deg, input.long_min, input.is_west);
+}
+
+OwnAstronomyInput OwnAstronomyInputOf(const ChartInput& input, HouseSystem house_system) {
+  OwnAstronomyInput own_input;
+  own_input.year = input.year;
+  own_input.month = input.month;
+  own_input.day = input.day;
+  own_input.clock_hours = (input.hour % 12) + input.minute / 60.0;
+  own_input.is_pm = input.is_pm;
+  own_input.time_zone = input.time_zone;
+  own_input.east_longitude = EastLongitudeOf(input);
+  own_input.latitude = LatitudeOf(input);
+  own_input.house_system = house_system;
+  return own_input;
+}
+
 std::string SiderealTimeText(double armc) {
   const double hours = armc / 15.0;
   const double minutes = (hours - std::floor(hours)) * 60.0;
@@ -160,34 +185,16 @@ ChartInput TakeMomentFromClock(const Clock& clock, const OptionValues& options) 
   return input;
 }
 
-std::optional<Chart> ComputeChart(const ChartInput& entered, const ChartSettings& settings,
-                                  const ChartEnvironment& environment, ChartScope scope) {
-  const OptionValues& options = environment.options;
-  const bool from_clock = settings.clock_running;
-  if (from_clock) {
-    const Notices problems = HomeDataProblems(options, settings.house_system);
-    for (const Notice& problem : problems) environment.notifier.Notify(problem);
-    if (!problems.empty()) return std::nullopt;
-  }
+namespace {
 
-  Chart chart;
-  chart.input = from_clock ? TakeMomentFromClock(environment.clock, options) : entered;
-  const ChartInput& input = chart.input;
-
-  const double east_longitude = SignedDegrees(input.long_deg, input.long_min, input.is_west);
-  const double latitude = SignedDegrees(input.lat_deg, input.lat_min, input.is_south);
-
-  OwnAstronomyInput own_input;
-  own_input.year = input.year;
-  own_input.month = input.month;
-  own_input.day = input.day;
-  own_input.clock_hours = (input.hour % 12) + input.minute / 60.0;
-  own_input.is_pm = input.is_pm;
-  own_input.time_zone = input.time_zone;
-  own_input.east_longitude = east_longitude;
-  own_input.latitude = latitude;
-  own_input.house_system = settings.house_system;
-  const OwnAstronomy own = ComputeOwnAstronomy(own_input);
+// The moment's own astronomy, Julian days, the ephemeris bodies of the scope, the library's
+// houses, the Ascendant and MC and the own cusps: everything up to the house placement. False,
+// after telling the user, when the library cannot divide the houses there.
+bool ComputeSky(const ChartInput& input, HouseSystem house_system, const ChartEnvironment& environment,
+                ChartScope scope, Chart& chart) {
+  const double east_longitude = EastLongitudeOf(input);
+  const double latitude = LatitudeOf(input);
+  const OwnAstronomy own = ComputeOwnAstronomy(OwnAstronomyInputOf(input, house_system));
   chart.obliquity = own.obliquity;
   chart.own_ascendant = own.ascendant;
   chart.own_midheaven = own.midheaven;
@@ -198,13 +205,13 @@ std::optional<Chart> ComputeChart(const ChartInput& entered, const ChartSettings
   chart.julian_day_ut = ephemeris.JulianDay(input.year, input.month, input.day, ut_hours);
   chart.julian_day_et = chart.julian_day_ut + ephemeris.DeltaT(chart.julian_day_ut);
   ComputeEphemerisBodies(ephemeris, environment.asteroids, scope, chart);
-  const std::optional<HouseValues> library_houses = ephemeris.Houses(
-      chart.julian_day_ut, latitude, east_longitude, HouseSystemLetter(settings.house_system));
+  const std::optional<HouseValues> library_houses =
+      ephemeris.Houses(chart.julian_day_ut, latitude, east_longitude, HouseSystemLetter(house_system));
   ephemeris.EndOfChart();
   if (!library_houses) {
-    environment.notifier.Notify(WarningNotice("The " + std::string(HouseSystemName(settings.house_system)) +
+    environment.notifier.Notify(WarningNotice("The " + std::string(HouseSystemName(house_system)) +
                                               " houses cannot be divided at this place and time."));
-    return std::nullopt;
+    return false;
   }
   const HouseValues& houses = *library_houses;
   chart.library_cusps = houses.cusps;
@@ -221,14 +228,65 @@ std::optional<Chart> ComputeChart(const ChartInput& entered, const ChartSettings
       EclipticDeclination(positions.longitude[body::kMidheaven], own.obliquity);
   // Reports and the day scan read the program's own cusps, whatever the display.
   positions.house_cusps = own.cusps;
-  if (scope == ChartScope::kCosmodynesScore) {
-    positions.house_of_body =
-        PlaceChartBodiesInHouses(positions.longitude, own.cusps, positions.computed, settings.house_system);
-    return chart;
+  return true;
+}
+
+// A chart of a scope other than kFull, reusing `chart`; false when its houses cannot be divided.
+bool ComputePartialChart(const ChartInput& input, HouseSystem house_system,
+                         const ChartEnvironment& environment, ChartScope scope, Chart& chart) {
+  chart.input = input;
+  chart.failed_bodies.clear();
+  // A body the ephemeris cannot compute this time keeps no values from an earlier minute.
+  ChartPositions& positions = chart.positions;
+  for (BodyId b = 1; b <= kBodyCount; ++b) {
+    if (!positions.computed[b]) continue;
+    positions.computed[b] = false;
+    positions.longitude[b] = 0.0;
+    positions.speed[b] = 0.0;
+    positions.declination[b] = 0.0;
+  }
+  if (!ComputeSky(input, house_system, environment, scope, chart)) return false;
+  positions.house_of_body =
+      PlaceChartBodiesInHouses(positions.longitude, positions.house_cusps, positions.computed, house_system);
+  return true;
+}
+
+}  // namespace
+
+bool ComputeScoreChart(const ChartInput& input, HouseSystem house_system, const ChartEnvironment& environment,
+                       Chart& chart) {
+  return ComputePartialChart(input, house_system, environment, ChartScope::kCosmodynesScore, chart);
+}
+
+bool ComputeAnglesChart(const ChartInput& input, HouseSystem house_system,
+                        const ChartEnvironment& environment, Chart& chart) {
+  return ComputePartialChart(input, house_system, environment, ChartScope::kAngles, chart);
+}
+
+std::optional<Chart> ComputeChart(const ChartInput& entered, const ChartSettings& settings,
+                                  const ChartEnvironment& environment, ChartScope scope) {
+  const OptionValues& options = environment.options;
+  const bool from_clock = settings.clock_running;
+  if (from_clock) {
+    const Notices problems = HomeDataProblems(options, settings.house_system);
+    for (const Notice& problem : problems) environment.notifier.Notify(problem);
+    if (!problems.empty()) return std::nullopt;
   }
 
+  Chart chart;
+  chart.input = from_clock ? TakeMomentFromClock(environment.clock, options) : entered;
+  if (scope != ChartScope::kFull) {
+    if (!ComputePartialChart(chart.input, settings.house_system, environment, scope, chart))
+      return std::nullopt;
+    return chart;
+  }
+  const ChartInput& input = chart.input;
+  if (!ComputeSky(input, settings.house_system, environment, scope, chart)) return std::nullopt;
+  ChartPositions& positions = chart.positions;
+  const NaturalCusps& library_cusps = chart.library_cusps;
+
   chart.header = BuildHeader(input, settings, from_clock);
-  chart.header.sidereal_time_text = SiderealTimeText(houses.armc);
+  chart.header.sidereal_time_text = SiderealTimeText(chart.armc);
   if (positions.computed[body::kNorthNode]) {
     positions.longitude[body::kSouthNode] = NormalizeDegrees(positions.longitude[body::kNorthNode] + 180.0);
     positions.computed[body::kSouthNode] = true;
@@ -236,17 +294,17 @@ std::optional<Chart> ComputeChart(const ChartInput& entered, const ChartSettings
   positions.retro_flags = RetroFlags(positions);
 
   // Day or night by the Sun's house among the library's cusps.
-  const DisplayCusps library_display_cusps = DisplayFromNatural(houses.cusps);
+  const DisplayCusps library_display_cusps = DisplayFromNatural(library_cusps);
   const int sun_house =
       PlaceBodiesInHouses(positions.longitude, library_display_cusps, positions.computed)[body::kSun];
   chart.is_night_chart = sun_house >= 1 && sun_house <= 6;
 
-  positions.longitude[body::kPartOfFortune] =
-      PartOfFortune(positions, own.ascendant, options[option::kPartOfFortuneFormula], chart.is_night_chart);
+  positions.longitude[body::kPartOfFortune] = PartOfFortune(
+      positions, chart.own_ascendant, options[option::kPartOfFortuneFormula], chart.is_night_chart);
   positions.computed[body::kPartOfFortune] =
       positions.computed[body::kSun] && positions.computed[body::kMoon];
-  positions.house_of_body =
-      PlaceChartBodiesInHouses(positions.longitude, own.cusps, positions.computed, settings.house_system);
+  positions.house_of_body = PlaceChartBodiesInHouses(positions.longitude, positions.house_cusps,
+                                                     positions.computed, settings.house_system);
 
   chart.display = MakeChartDisplay(chart, settings.display_mode, options.IsSet(option::kFortuneInMoonTest));
   return chart;

@@ -9,6 +9,7 @@
 #include "engine/election_data_checks.h"
 #include "engine/ephemeris.h"
 #include "engine/house_placement.h"
+#include "engine/own_astronomy.h"
 #include "notifier.h"
 #include "settings/asteroid_list.h"
 #include "settings/option_values.h"
@@ -38,6 +39,7 @@ enum class ChartScope {
   kCosmodynesScore,  // only what the Cosmodynes score reads: longitudes and declinations of bodies
                      // 1..10 and of the Ascendant and MC, the cusps and the houses of the bodies;
                      // no header texts, no display
+  kAngles,           // as kCosmodynesScore without any body but the Ascendant and MC
 };
 
 // Computes the election chart of `input`, or, while the clock runs, of the present moment at the
@@ -45,6 +47,26 @@ enum class ChartScope {
 // is out of range or the houses cannot be divided; the caller then keeps its previous chart.
 std::optional<Chart> ComputeChart(const ChartInput& input, const ChartSettings& settings,
                                   const ChartEnvironment& environment, ChartScope scope = ChartScope::kFull);
+
+// Computes into `chart` what the Cosmodynes score reads (see ChartScope::kCosmodynesScore) for the
+// entered moment `input`, never the clock's. `chart` may hold an earlier result: it is reused so
+// that a scan of many minutes allocates nothing per minute, and ends as ComputeChart would leave a
+// new chart of that scope. False, after telling the user, when the houses cannot be divided there.
+bool ComputeScoreChart(const ChartInput& input, HouseSystem house_system, const ChartEnvironment& environment,
+                       Chart& chart);
+
+// The same for ChartScope::kAngles: the Ascendant, the MC and the cusps of a moment, which cost a
+// small part of a chart.
+bool ComputeAnglesChart(const ChartInput& input, HouseSystem house_system,
+                        const ChartEnvironment& environment, Chart& chart);
+
+// What the program's own astronomy reads of an election input (the moment, zone and place): the
+// own cusps of a moment without computing its chart.
+OwnAstronomyInput OwnAstronomyInputOf(const ChartInput& input, HouseSystem house_system);
+
+// Geographic latitude (north positive) and longitude (east positive) of an input, in degrees.
+double LatitudeOf(const ChartInput& input);
+double EastLongitudeOf(const ChartInput& input);
 
 // The present moment at the home place and zone of the options, named "Now". With a home zone
 // name the zone is that zone's offset at the clock's date and time (the clock is read as the

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <mutex>
 #include <stdexcept>
 
 namespace quorvane::core {
@@ -19,16 +18,15 @@ static_assert(library_body::kChiron == SE_CHIRON);
 
 namespace {
 
-// The library's one global state, and who uses it.
+// Who uses the library's state on this thread (the library keeps one state per thread).
 struct LibraryUse {
-  std::mutex mutex;
   int owners = 0;           // Ephemeris objects alive
   int keep_open = 0;        // KeepFilesOpen objects alive
   std::string search_path;  // the path the owners share
 };
 
 LibraryUse& Library() {
-  static LibraryUse use;
+  thread_local LibraryUse use;
   return use;
 }
 
@@ -49,7 +47,6 @@ std::string SearchPathOf(const std::vector<std::filesystem::path>& folders) {
 Ephemeris::Ephemeris(const std::vector<std::filesystem::path>& folders)
     : search_path_(SearchPathOf(folders)) {
   LibraryUse& library = Library();
-  const std::lock_guard lock(library.mutex);
   if (library.owners > 0 && library.search_path != search_path_) {
     throw std::logic_error("the ephemeris is already in use with the files of " + library.search_path);
   }
@@ -62,7 +59,6 @@ Ephemeris::Ephemeris(const std::vector<std::filesystem::path>& folders)
 
 Ephemeris::~Ephemeris() {
   LibraryUse& library = Library();
-  const std::lock_guard lock(library.mutex);
   if (--library.owners == 0) swe_close();
 }
 
@@ -75,7 +71,8 @@ double Ephemeris::DeltaT(double julian_day_ut) const { return swe_deltat(julian_
 std::optional<std::array<double, 6>> Ephemeris::Calculate(double julian_day_et, int library_body, int flags,
                                                           std::string& error) const {
   double values[6] = {};
-  char library_error[AS_MAXCH] = {};
+  char library_error[AS_MAXCH];
+  library_error[0] = '\0';
   const int32 result = swe_calc(julian_day_et, library_body, flags, values, library_error);
   if (result < 0) {
     error = library_error[0] != '\0' ? library_error : "the ephemeris cannot compute this body";
@@ -95,25 +92,37 @@ std::optional<HouseValues> Ephemeris::Houses(double julian_day_ut, double latitu
   return houses;
 }
 
+double Ephemeris::TrueObliquity(double julian_day_et) const {
+  double values[6] = {};
+  char library_error[AS_MAXCH];
+  library_error[0] = '\0';
+  swe_calc(julian_day_et, SE_ECL_NUT, 0, values, library_error);
+  return values[0];
+}
+
+Ephemeris::FirstAndTenthCusps Ephemeris::CuspsOfArmc(double armc, double latitude, double obliquity,
+                                                     char letter) const {
+  // The quadrant systems begin the 1st house at the Ascendant and the 10th at the MC, which do
+  // not depend on the system; Porphyry's cusps cost least to work out. The equal, meridian and
+  // Morinus systems place those cusps elsewhere.
+  const bool quadrant = letter == 'P' || letter == 'K' || letter == 'R' || letter == 'C' || letter == 'O';
+  double cusps[13] = {};
+  double angles[10] = {};
+  swe_houses_armc(armc, latitude, obliquity, quadrant ? 'O' : letter, cusps, angles);
+  return {cusps[1], cusps[10]};
+}
+
 void Ephemeris::EndOfChart() const {
-  LibraryUse& library = Library();
-  const std::lock_guard lock(library.mutex);
-  if (library.keep_open > 0) return;
+  if (Library().keep_open > 0) return;
   swe_close();  // the library keeps its path; it reopens files on the next call
 }
 
 Ephemeris::KeepFilesOpen::KeepFilesOpen(const Ephemeris& ephemeris) : ephemeris_(ephemeris) {
-  LibraryUse& library = Library();
-  const std::lock_guard lock(library.mutex);
-  ++library.keep_open;
+  ++Library().keep_open;
 }
 
 Ephemeris::KeepFilesOpen::~KeepFilesOpen() {
-  {
-    LibraryUse& library = Library();
-    const std::lock_guard lock(library.mutex);
-    --library.keep_open;
-  }
+  --Library().keep_open;
   ephemeris_.EndOfChart();
 }
 

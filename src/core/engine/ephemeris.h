@@ -32,14 +32,17 @@ struct HouseValues {
   double armc = 0.0;     // right ascension of the meridian, degrees
 };
 
-// The one gateway to the Swiss Ephemeris. The library keeps global state (its search path and
-// open files), so the program makes one Ephemeris and passes it to whatever computes charts.
-// Objects alive at the same time share that state: they must use the same folders, files are
-// kept open while any of them keeps them open, and the library is closed when the last one goes.
+// The one gateway to the Swiss Ephemeris. The library keeps its state (search path, open files,
+// the last positions) per thread: Debian builds it with thread-local storage. An Ephemeris serves
+// the thread that made it; the program makes one for its main thread and passes it to whatever
+// computes charts there, and a worker thread makes its own from the same folders. Objects alive
+// on one thread share that thread's state: they must use the same folders, files are kept open
+// while any of them keeps them open, and the library is closed when the last one goes.
 class Ephemeris {
  public:
   // Looks for ephemeris files in `folders` in their order, then in the system's ephemeris
-  // folder. Throws std::logic_error when another Ephemeris alive uses other folders.
+  // folder, for the calling thread. Throws std::logic_error when another Ephemeris alive on this
+  // thread uses other folders.
   explicit Ephemeris(const std::vector<std::filesystem::path>& folders);
   explicit Ephemeris(const std::filesystem::path& program_folder)
       : Ephemeris(std::vector<std::filesystem::path>{program_folder}) {}
@@ -49,6 +52,9 @@ class Ephemeris {
 
   // The search path handed to the library ("<program folder>:/usr/share/libswe/ephe").
   const std::string& SearchPath() const { return search_path_; }
+
+  // The folders this Ephemeris was made for; another thread makes its own Ephemeris from them.
+  const std::vector<std::filesystem::path>& Folders() const { return folders_; }
 
   // Julian day of a Gregorian date and universal hour (any hour, also outside 0..24).
   double JulianDay(int year, int month, int day, double hour) const;
@@ -68,8 +74,23 @@ class Ephemeris {
   std::optional<HouseValues> Houses(double julian_day_ut, double latitude, double longitude,
                                     char letter) const;
 
-  // Releases the library's open files, unless a KeepFilesOpen (of any Ephemeris) is alive: every
-  // chart ends with this, so no library state is carried from one chart to the next.
+  // The true obliquity of the ecliptic in degrees at an ephemeris-time Julian day: the one Houses
+  // uses with the right ascension of the meridian.
+  double TrueObliquity(double julian_day_et) const;
+
+  // The cusps of the 1st and 10th houses (degrees) that Houses gives with the house-system
+  // letter for a moment whose right ascension of the meridian is `armc`, at `latitude` (degrees,
+  // north positive), with the true obliquity `obliquity` (degrees). Much cheaper than Houses, for
+  // moments whose ARMC is already known.
+  struct FirstAndTenthCusps {
+    double first = 0.0;
+    double tenth = 0.0;
+  };
+  FirstAndTenthCusps CuspsOfArmc(double armc, double latitude, double obliquity, char letter) const;
+
+  // Releases the library's open files, unless a KeepFilesOpen (of any Ephemeris on this thread)
+  // is alive: every chart ends with this, so no library state is carried from one chart to the
+  // next.
   void EndOfChart() const;
 
   // While alive, charts keep the ephemeris files open (a day scan computes 1441 charts).
@@ -85,6 +106,7 @@ class Ephemeris {
   };
 
  private:
+  std::vector<std::filesystem::path> folders_;
   std::string search_path_;
 };
 

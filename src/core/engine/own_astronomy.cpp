@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/angles.h"
 
@@ -96,31 +97,46 @@ DisplayCusps ToDisplayOrder(const EasternCusps& east) {
   return cusps;
 }
 
-DisplayCusps EqualCusps(const Sphere& s) {
-  const double asc = Ascendant(s);
+DisplayCusps EqualCusps(double asc) {
   return ToDisplayOrder({asc + 270.0, asc + 300.0, asc + 330.0, asc, asc + 30.0, asc + 60.0});
 }
 
-DisplayCusps PorphyryCusps(const Sphere& s) {
-  const double mc = Midheaven(s);
-  const double asc = Ascendant(s);
+DisplayCusps PorphyryCusps(double mc, double asc) {
   const double upper_arc = NormalizeDegrees(asc - mc);          // MC to Ascendant
   const double lower_arc = NormalizeDegrees(mc + 180.0 - asc);  // Ascendant to IC
   return ToDisplayOrder({mc, mc + upper_arc / 3.0, mc + 2.0 * upper_arc / 3.0, asc, asc + lower_arc / 3.0,
                          asc + 2.0 * lower_arc / 3.0});
 }
 
-// Diurnal semi-arc (radians) of the ecliptic point of right ascension ra: its declination has
-// tan(dec) = sin(ra) tan(e), and the semi-arc is arccos(-tan(dec) tan(latitude)).
-double DiurnalSemiArc(const Sphere& s, double ra) {
-  return std::acos(Clamped(-std::sin(ra) * s.tan_e * s.tan_latitude));
+// Diurnal semi-arc (radians) of the ecliptic point whose right ascension has the sine sin_ra: its
+// declination has tan(dec) = sin(ra) tan(e), and the semi-arc is arccos(-tan(dec) tan(latitude)).
+double DiurnalSemiArc(const Sphere& s, double sin_ra) {
+  return std::acos(Clamped(-sin_ra * s.tan_e * s.tan_latitude));
 }
 
-// Rate of change of the diurnal semi-arc with the right ascension (both radians).
-double DiurnalSemiArcSlope(const Sphere& s, double ra) {
+// Rate of change of the diurnal semi-arc with the right ascension (both radians), from the sine
+// and cosine of the right ascension.
+double DiurnalSemiArcSlope(const Sphere& s, double sin_ra, double cos_ra) {
   const double k = s.tan_e * s.tan_latitude;
-  const double x = Clamped(std::sin(ra) * k);
-  return std::cos(ra) * k / std::sqrt(std::max(1.0 - x * x, 1e-12));
+  const double x = Clamped(sin_ra * k);
+  return cos_ra * k / std::sqrt(std::max(1.0 - x * x, 1e-12));
+}
+
+// The value after `rounds` applications of `step` to `start`. Once a round returns its input, or
+// the input of the round before, the sequence repeats, so the remaining rounds are not run: the
+// result is the same to the last bit.
+template <typename Step>
+double AfterRounds(const Step& step, double start, int rounds) {
+  double before = std::numeric_limits<double>::quiet_NaN();
+  double x = start;
+  for (int round = 1; round <= rounds; ++round) {
+    const double next = step(x);
+    if (next == x) return x;
+    if (next == before) return (rounds - round) % 2 == 0 ? next : x;
+    before = x;
+    x = next;
+  }
+  return x;
 }
 
 // A Placidus cusp: the ecliptic point whose right ascension R satisfies
@@ -130,15 +146,15 @@ double DiurnalSemiArcSlope(const Sphere& s, double ra) {
 // semi-arc iteration contracts too slowly to settle in its ten rounds from the equal division
 // of the semi-arcs, so a few Newton steps on the same equation give its starting value.
 double PlacidusCusp(const Sphere& s, double base, double part) {
-  auto improved = [&](double ra) { return base + part * DiurnalSemiArc(s, ra); };
+  auto improved = [&](double ra) { return base + part * DiurnalSemiArc(s, std::sin(ra)); };
   double ra = base + part * DegreesToRadians(90.0);
   for (int step = 0; step < kPlacidusNewtonSteps; ++step) {
-    const double slope = part * DiurnalSemiArcSlope(s, ra);
+    const double sin_ra = std::sin(ra);
+    const double slope = part * DiurnalSemiArcSlope(s, sin_ra, std::cos(ra));
     if (slope > 0.9) break;  // only inside the polar circles, where the cusp may not exist
-    ra += (improved(ra) - ra) / (1.0 - slope);
+    ra += (base + part * DiurnalSemiArc(s, sin_ra) - ra) / (1.0 - slope);
   }
-  for (int round = 0; round < kPlacidusRounds; ++round) ra = improved(ra);
-  return EclipticPointOfRightAscension(s, ra);
+  return EclipticPointOfRightAscension(s, AfterRounds(improved, ra, kPlacidusRounds));
 }
 
 double PlacidusUpperCusp(const Sphere& s, double part) { return PlacidusCusp(s, s.armc, part); }
@@ -148,15 +164,14 @@ double PlacidusLowerCusp(const Sphere& s, double part) {
   return PlacidusCusp(s, s.armc + half_turn - part * half_turn, part);
 }
 
-DisplayCusps PlacidusCusps(const Sphere& s) {
-  return ToDisplayOrder({Midheaven(s), PlacidusUpperCusp(s, 1.0 / 3.0), PlacidusUpperCusp(s, 2.0 / 3.0),
-                         Ascendant(s), PlacidusLowerCusp(s, 2.0 / 3.0), PlacidusLowerCusp(s, 1.0 / 3.0)});
+DisplayCusps PlacidusCusps(const Sphere& s, double mc, double asc) {
+  return ToDisplayOrder({mc, PlacidusUpperCusp(s, 1.0 / 3.0), PlacidusUpperCusp(s, 2.0 / 3.0), asc,
+                         PlacidusLowerCusp(s, 2.0 / 3.0), PlacidusLowerCusp(s, 1.0 / 3.0)});
 }
 
 // Koch: the Midheaven degree's diurnal semi-arc divided in three, each cusp the ecliptic point
 // rising at the oblique ascension so reached.
-DisplayCusps KochCusps(const Sphere& s) {
-  const double mc = Midheaven(s);
+DisplayCusps KochCusps(const Sphere& s, double mc, double asc) {
   const double sin_declination = std::sin(DegreesToRadians(mc)) * s.sin_e;
   const double tan_declination = sin_declination / std::sqrt(1.0 - sin_declination * sin_declination);
   const double ad3 =
@@ -165,8 +180,8 @@ DisplayCusps KochCusps(const Sphere& s) {
     return CuspOnCircleOfPosition(s, s.armc + DegreesToRadians(offset_degrees) + ad3_multiple * ad3,
                                   s.tan_latitude);
   };
-  return ToDisplayOrder({mc, rising_at(30.0, -2.0), rising_at(60.0, -1.0), Ascendant(s),
-                         rising_at(120.0, 1.0), rising_at(150.0, 2.0)});
+  return ToDisplayOrder(
+      {mc, rising_at(30.0, -2.0), rising_at(60.0, -1.0), asc, rising_at(120.0, 1.0), rising_at(150.0, 2.0)});
 }
 
 // Cusp of a circle of position through the north and south points of the horizon that meets
@@ -177,20 +192,20 @@ double CuspOfHouseCircle(const Sphere& s, double hour_angle) {
 }
 
 // Regiomontanus: the house circles divide the equator in twelve.
-DisplayCusps RegiomontanusCusps(const Sphere& s) {
+DisplayCusps RegiomontanusCusps(const Sphere& s, double mc, double asc) {
   auto cusp = [&](double degrees) { return CuspOfHouseCircle(s, DegreesToRadians(degrees)); };
-  return ToDisplayOrder({Midheaven(s), cusp(30.0), cusp(60.0), Ascendant(s), cusp(120.0), cusp(150.0)});
+  return ToDisplayOrder({mc, cusp(30.0), cusp(60.0), asc, cusp(120.0), cusp(150.0)});
 }
 
 // Campanus: the house circles divide the prime vertical in twelve. A circle h degrees from the
 // zenith along the prime vertical meets the equator at the hour angle atan2(sin h cos(latitude),
 // cos h).
-DisplayCusps CampanusCusps(const Sphere& s) {
+DisplayCusps CampanusCusps(const Sphere& s, double mc, double asc) {
   auto cusp = [&](double degrees) {
     const double h = DegreesToRadians(degrees);
     return CuspOfHouseCircle(s, std::atan2(std::sin(h) * std::cos(s.latitude), std::cos(h)));
   };
-  return ToDisplayOrder({Midheaven(s), cusp(30.0), cusp(60.0), Ascendant(s), cusp(120.0), cusp(150.0)});
+  return ToDisplayOrder({mc, cusp(30.0), cusp(60.0), asc, cusp(120.0), cusp(150.0)});
 }
 
 // Meridian (axial rotation): each cusp is the ecliptic point of right ascension ARMC + 30k.
@@ -219,6 +234,29 @@ double GreenwichSiderealTime(double day_fraction, double t) {
 
 double MeanObliquity(double t) {
   return DegreesToRadians(23.4522944 - 0.0130125 * t - 0.000001639 * t * t + 0.000000503 * t * t * t);
+}
+
+// The cusps of a house system for the sphere whose Midheaven and Ascendant are given.
+DisplayCusps CuspsOfSystem(HouseSystem system, const Sphere& s, double mc, double asc) {
+  switch (system) {
+    case HouseSystem::kRegiomontanus:
+      return RegiomontanusCusps(s, mc, asc);
+    case HouseSystem::kKoch:
+      return KochCusps(s, mc, asc);
+    case HouseSystem::kCampanus:
+      return CampanusCusps(s, mc, asc);
+    case HouseSystem::kPorphyry:
+      return PorphyryCusps(mc, asc);
+    case HouseSystem::kEqual:
+      return EqualCusps(asc);
+    case HouseSystem::kMeridian:
+      return MeridianCusps(s);
+    case HouseSystem::kMorinus:
+      return MorinusCusps(s);
+    case HouseSystem::kPlacidus:
+      break;
+  }
+  return PlacidusCusps(s, mc, asc);
 }
 
 }  // namespace
@@ -250,25 +288,7 @@ double AscendantForMidheaven(double midheaven, double obliquity, double latitude
 
 DisplayCusps OwnHouseCusps(HouseSystem system, double armc, double obliquity, double latitude) {
   const Sphere s = MakeSphere(armc, obliquity, latitude);
-  switch (system) {
-    case HouseSystem::kRegiomontanus:
-      return RegiomontanusCusps(s);
-    case HouseSystem::kKoch:
-      return KochCusps(s);
-    case HouseSystem::kCampanus:
-      return CampanusCusps(s);
-    case HouseSystem::kPorphyry:
-      return PorphyryCusps(s);
-    case HouseSystem::kEqual:
-      return EqualCusps(s);
-    case HouseSystem::kMeridian:
-      return MeridianCusps(s);
-    case HouseSystem::kMorinus:
-      return MorinusCusps(s);
-    case HouseSystem::kPlacidus:
-      break;
-  }
-  return PlacidusCusps(s);
+  return CuspsOfSystem(system, s, Midheaven(s), Ascendant(s));
 }
 
 OwnAstronomy ComputeOwnAstronomy(const OwnAstronomyInput& input) {
@@ -279,9 +299,11 @@ OwnAstronomy ComputeOwnAstronomy(const OwnAstronomyInput& input) {
   own.centuries = (own.julian_day - kJulianDay1900) / kDaysPerCentury;
   own.armc = NormalizeDegrees(GreenwichSiderealTime(day_fraction, own.centuries) + input.east_longitude);
   own.obliquity = MeanObliquity(own.centuries);
-  own.midheaven = OwnMidheaven(own.armc, own.obliquity);
-  own.ascendant = OwnAscendant(own.armc, own.obliquity, input.latitude);
-  own.cusps = OwnHouseCusps(input.house_system, own.armc, own.obliquity, input.latitude);
+  // One sphere serves the angles and the cusps; the Midheaven does not depend on the latitude.
+  const Sphere s = MakeSphere(own.armc, own.obliquity, input.latitude);
+  own.midheaven = Midheaven(s);
+  own.ascendant = Ascendant(s);
+  own.cusps = CuspsOfSystem(input.house_system, s, own.midheaven, own.ascendant);
   return own;
 }
 

@@ -377,6 +377,13 @@ Outcome ElectionModel::SaveDayScan(const DayScan& scan) {
   return outcome;
 }
 
+FinderResult ElectionModel::FindElections(const ElectionSearch& search, const FinderOptions& options) {
+  RecordingNotifier notifier;
+  return core::FindElections(search, Environment(notifier), enabled_, options);
+}
+
+ZoneOfDate ElectionModel::ZoneOfEachDate() const { return ZoneOfDateIn(zone_); }
+
 Outcome ElectionModel::ReloadOptions() {
   OptionValues options = options_;
   LoadReport report = LoadOptions(folder_.Find(kOptionsFileName), options);

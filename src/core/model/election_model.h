@@ -15,6 +15,7 @@
 #include "engine/enabled_bodies.h"
 #include "engine/ephemeris.h"
 #include "engine/moment_steps.h"
+#include "finder/election_finder.h"
 #include "model/minute_tracker.h"
 #include "notifier.h"
 #include "places/clock_zone.h"
@@ -161,6 +162,13 @@ class ElectionModel {
   // "Add a day and graph" / "Go back a day and graph": the day step, then the whole-day scan
   // with angles.
   ScanOutcome StepDayAndScan(MomentStep day_step, const ScanProgress& progress = {});
+
+  // Searches days or weeks for the best moments (the election finder) with the program's files and
+  // enabled bodies, on the calling thread and worker threads; the chart is left alone.
+  FinderResult FindElections(const ElectionSearch& search, const FinderOptions& options = {});
+
+  // The zone of each date a search reads its clock times in (see ZoneOfDateIn).
+  ZoneOfDate ZoneOfEachDate() const;
 
   // Reads OPTIONS.OPT again (after the options editor saved it).
   Outcome ReloadOptions();

@@ -58,19 +58,18 @@ std::optional<DayScan> RunDayScan(const ChartInput& moment, const ClockZone& zon
                                   const ChartEnvironment& environment, const ScanProgress& progress) {
   DayScan scan = EmptyDayScan(moment, span, settings.date_order);
   ChartInput minute = FirstScanMinute(moment, span);
-  ChartSettings scan_settings = settings;
-  scan_settings.clock_running = false;  // the scan steps its own moment
 
   const Ephemeris::KeepFilesOpen keep_open(environment.ephemeris);
   const int count = scan.length_minutes / scan.step_minutes + 1;
   scan.values.reserve(count);
   float value = 0.0f;
   bool told = false;
+  Chart chart;  // the scan steps its own moment and reuses one chart for every minute
   for (int i = 0; i < count; ++i) {
     const LocalTimeOffset offset = ApplyClockZone(zone, minute);
     NoteScannedMinute(scan.clock_changes, i, Hour24(minute) * 60 + minute.minute, offset, zone.name());
-    const auto chart = ComputeChart(minute, scan_settings, environment, ChartScope::kCosmodynesScore);
-    const std::optional<float> score = chart ? CosmodynesScore(chart->positions, with_angles) : std::nullopt;
+    const bool charted = ComputeScoreChart(minute, settings.house_system, environment, chart);
+    const std::optional<float> score = charted ? CosmodynesScore(chart.positions, with_angles) : std::nullopt;
     if (score) {
       value = *score;
     } else if (!told) {

@@ -9,6 +9,7 @@
 
 #include "analysis/cosmodynes/cosmodynes.h"
 #include "engine/moment_steps.h"
+#include "support/places.h"
 #include "support/temp_folder.h"
 
 namespace quorvane::core {
@@ -100,6 +101,61 @@ TEST_F(DayScanTest, TheFastScanEqualsAFullChartEveryMinute) {
     const std::string plain = DayScanCsv(StraightforwardScan(c.day, c.span, c.with_angles, settings));
     EXPECT_EQ(fast, plain) << c.day.year << "-" << c.day.month << "-" << c.day.day << " span "
                            << static_cast<int>(c.span) << (c.with_angles ? " with" : " without") << " angles";
+  }
+  EXPECT_TRUE(notifier_.notices.empty());
+}
+
+// Scans whose files were written by the program before its scan was made cheaper; every later
+// version must write the same bytes. Places on both sides of the equator and of Greenwich, every
+// house system, with and without angles, whole days and quarters.
+TEST_F(DayScanTest, TheScanWritesTheSameBytesAsTheRecordedFiles) {
+  struct Recorded {
+    const char* file;
+    ChartInput day;
+    ScanSpan span;
+    bool with_angles;
+    HouseSystem system;
+  };
+  auto place = [](ChartInput day, float zone, int long_deg, int long_min, bool west, int lat_deg, int lat_min,
+                  bool south) {
+    ChartInput input = testing_support::PlaceAt(long_deg, long_min, west, lat_deg, lat_min, south);
+    input.year = day.year;
+    input.month = day.month;
+    input.day = day.day;
+    input.event_name = day.event_name;
+    input.time_zone = zone;
+    return input;
+  };
+  const Recorded recorded[] = {
+      {"seattle_2026-12-13_placidus_all.csv", place(Day(2026, 12, 13), 8.0f, 122, 25, true, 47, 36, false),
+       ScanSpan::kAllDay, true, HouseSystem::kPlacidus},
+      {"sydney_1987-07-04_koch_all_no_angles.csv",
+       place(Day(1987, 7, 4), -10.0f, 151, 12, false, 33, 52, true), ScanSpan::kAllDay, false,
+       HouseSystem::kKoch},
+      {"delhi_2024-02-29_regiomontanus_evening.csv",
+       place(Day(2024, 2, 29), -5.5f, 77, 13, false, 28, 37, false), ScanSpan::kSixToMidnight, true,
+       HouseSystem::kRegiomontanus},
+      {"rio_2061-09-30_equal_morning_no_angles.csv",
+       place(Day(2061, 9, 30), 3.0f, 43, 10, true, 22, 54, true), ScanSpan::kSixToNoon, false,
+       HouseSystem::kEqual},
+      {"london_2027-01-15_campanus_all.csv", place(Day(2027, 1, 15), 0.0f, 0, 7, true, 51, 30, false),
+       ScanSpan::kAllDay, true, HouseSystem::kCampanus},
+      {"reykjavik_2030-06-21_porphyry_all.csv", place(Day(2030, 6, 21), 0.0f, 21, 56, true, 64, 8, false),
+       ScanSpan::kAllDay, true, HouseSystem::kPorphyry},
+      {"tromso_2025-12-21_morinus_all.csv", place(Day(2025, 12, 21), -1.0f, 18, 57, false, 69, 39, false),
+       ScanSpan::kAllDay, true, HouseSystem::kMorinus},
+      {"equator_2028-03-20_meridian_afternoon.csv", place(Day(2028, 3, 20), 0.0f, 0, 0, false, 0, 0, false),
+       ScanSpan::kNoonToSix, true, HouseSystem::kMeridian},
+  };
+  for (const Recorded& r : recorded) {
+    std::ifstream in(std::filesystem::path(QUORVANE_TEST_DATA_DIR) / "day_scan" / r.file, std::ios::binary);
+    ASSERT_TRUE(in) << r.file;
+    std::ostringstream expected;
+    expected << in.rdbuf();
+    const ChartSettings settings{r.system};
+    EXPECT_EQ(DayScanCsv(RunDayScan(r.day, r.span, r.with_angles, settings, Environment()).value()),
+              expected.str())
+        << r.file;
   }
   EXPECT_TRUE(notifier_.notices.empty());
 }

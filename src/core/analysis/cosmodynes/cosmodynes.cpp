@@ -6,6 +6,7 @@
 #include <cstring>
 #include <utility>
 
+#include "analysis/cosmodynes/cosmodynes_rules.h"
 #include "engine/angles.h"
 #include "engine/aspects.h"
 
@@ -24,160 +25,23 @@ constexpr std::array<float, 13> kPowerAtCusp = {0.0f,  15.0f, 8.5f,  8.0f,  14.0
 constexpr std::array<float, 13> kPowerDrop = {0.0f, 2.0f, 0.5f, 0.5f, 2.0f, 0.5f, 0.5f,
                                               2.0f, 0.9f, 0.7f, 2.0f, 1.0f, 0.7f};
 
-// The five orb and strength slots of a body.
-enum Slot { kSemiSextileSlot = 0, kSemiSquareSlot, kSextileSlot, kSquareSlot, kConjunctionSlot };
-constexpr int kSlotCount = 5;
-using SlotValues = std::array<double, kSlotCount>;
-
-using namespace aspect;
-
-// House classes: cadent (3, 6, 9, 12), succedent (2, 5, 8, 11), angular (1, 4, 7, 10).
-enum HouseClass { kCadent = 0, kSuccedent = 1, kAngular = 2 };
-constexpr HouseClass ClassOfHouse(int house) {
-  return house % 3 == 1 ? kAngular : (house % 3 == 2 ? kSuccedent : kCadent);
-}
-
-constexpr std::array<SlotValues, 3> kOrdinaryOrbs = {{{1, 3, 5, 6, 8}, {2, 4, 6, 8, 10}, {3, 5, 7, 10, 12}}};
-constexpr std::array<SlotValues, 3> kLuminaryOrbs = {
-    {{2, 4, 6, 8, 11}, {3, 5, 7, 10, 13}, {4, 6, 8, 12, 15}}};
-// Mercury acts as strongly as a luminary though its orbs stay those of an ordinary body.
-constexpr SlotValues kMercuryStrengthBonus = {1, 1, 1, 2, 3};
-constexpr std::array<double, 3> kOrdinaryParallel = {8, 10, 12};
-constexpr std::array<double, 3> kSwiftParallel = {11, 13, 15};  // Sun, Mercury, Moon
-
-struct AspectClass {
-  SlotValues orb{};
-  SlotValues strength{};
-  double parallel = 0.0;
-};
-
-AspectClass AspectClassOf(BodyId body, int house) {
-  const bool is_angle = body == body::kAscendant || body == body::kMidheaven;
-  const HouseClass house_class = is_angle ? kAngular : ClassOfHouse(house);
-  const bool is_luminary = body == body::kSun || body == body::kMoon;
-  AspectClass result;
-  result.orb = is_luminary ? kLuminaryOrbs[house_class] : kOrdinaryOrbs[house_class];
-  result.strength = result.orb;
-  if (body == body::kMercury) {
-    for (int slot = 0; slot < kSlotCount; ++slot) result.strength[slot] += kMercuryStrengthBonus[slot];
-  }
-  const bool is_swift = is_luminary || body == body::kMercury;
-  result.parallel = is_swift ? kSwiftParallel[house_class] : kOrdinaryParallel[house_class];
-  return result;
-}
-
-struct FoundAspect {
-  AspectCode code;
-  Slot slot;
-  double deviation;
-};
-
-// The first aspect whose orb holds the separation d (0..180), bounds included.
-std::optional<FoundAspect> FindCosmoAspect(double d, const SlotValues& orb) {
-  auto near = [d](double angle, double slot_orb) { return angle - slot_orb <= d && d <= angle + slot_orb; };
-  if (d <= orb[kConjunctionSlot]) return FoundAspect{kConjunction, kConjunctionSlot, d};
-  if (near(30, orb[kSemiSextileSlot])) return FoundAspect{kSemiSextile, kSemiSextileSlot, d - 30};
-  if (near(45, orb[kSemiSquareSlot])) return FoundAspect{kSemiSquare, kSemiSquareSlot, d - 45};
-  if (near(60, orb[kSextileSlot])) return FoundAspect{kSextile, kSextileSlot, d - 60};
-  if (near(90, orb[kSquareSlot])) return FoundAspect{kSquare, kSquareSlot, d - 90};
-  // Wide trine and sesquiquadrate orbs would overlap; 130 degrees divides them.
-  if (d <= 130 && near(120, orb[kSquareSlot])) return FoundAspect{kTrine, kSquareSlot, d - 120};
-  if (d > 130 && near(135, orb[kSemiSquareSlot]))
-    return FoundAspect{kSesquiquadrate, kSemiSquareSlot, d - 135};
-  if (near(150, orb[kSemiSextileSlot])) return FoundAspect{kQuincunx, kSemiSextileSlot, d - 150};
-  if (d >= 180 - orb[kConjunctionSlot]) return FoundAspect{kOpposition, kConjunctionSlot, d - 180};
-  return std::nullopt;
-}
-
-bool IsHarmonious(AspectCode code) { return code == kSextile || code == kTrine || code == kSemiSextile; }
-bool IsDiscordant(AspectCode code) {
-  return code == kSquare || code == kSemiSquare || code == kSesquiquadrate || code == kOpposition;
-}
-
 void AddToGrid(float& cell, double amount) { cell = static_cast<float>(cell + amount); }
 
-// Jupiter and Venus sweeten every contact they take part in, Saturn and Mars sour it.
-void AddPlanetTones(BodyId a, BodyId b, double s, CosmodynesScores& scores) {
-  float& cell = scores.grid[a][b];
-  auto involves = [a, b](BodyId planet) { return a == planet || b == planet; };
-  if (involves(body::kJupiter)) {
-    scores.harmony[a] += s / 2;
-    if (a > b) AddToGrid(cell, s / 2);
-  }
-  if (involves(body::kVenus)) {
-    scores.harmony[a] += s / 4;
-    if (a > b) AddToGrid(cell, s / 4);
-  }
-  if (involves(body::kSaturn)) {
-    scores.discord[a] += s / 2;
-    if (a > b) AddToGrid(cell, -s / 2);
-  }
-  if (involves(body::kMars)) {
-    scores.discord[a] += s / 4;
-    if (a > b) AddToGrid(cell, -s / 4);
+// Jupiter and Venus sweeten every contact they take part in, Saturn and Mars sour it. The grid
+// cell (a > b holds harmony) is kept only when asked for.
+// `tones` has bit i set when tone i of the table applies to the pair.
+template <bool kWithGrid>
+void AddPlanetTones(BodyId a, BodyId b, unsigned tones, double s, CosmodynesScores& scores) {
+  for (std::size_t i = 0; tones >> i != 0; ++i) {
+    if ((tones >> i & 1u) == 0) continue;
+    const CosmoPlanetTone& tone = kCosmoPlanetTones[i];
+    const double share = s / tone.divisor;
+    (tone.harmony ? scores.harmony : scores.discord)[a] += share;
+    if (kWithGrid && a > b) AddToGrid(scores.grid[a][b], tone.harmony ? share : -share);
   }
 }
 
 int SignNumber(double longitude) { return SignOf(NormalizeDegrees(longitude)); }
-
-// Home signs of bodies 1..10, for mutual reception.
-bool IsHomeSign(BodyId body, int sign) {
-  static constexpr std::array<std::array<int, 3>, 11> kHomes = {{
-      {0, 0, 0},
-      {1, 5, 0},    // Sun: Aries, Leo
-      {3, 6, 11},   // Mercury: Gemini, Virgo, Aquarius
-      {2, 7, 12},   // Venus: Taurus, Libra, Pisces
-      {1, 8, 10},   // Mars: Aries, Scorpio, Capricorn
-      {4, 9, 12},   // Jupiter: Cancer, Sagittarius, Pisces
-      {7, 10, 11},  // Saturn: Libra, Capricorn, Aquarius
-      {3, 11, 0},   // Uranus: Gemini, Aquarius
-      {9, 12, 0},   // Neptune: Sagittarius, Pisces
-      {5, 8, 0},    // Pluto: Leo, Scorpio
-      {2, 4, 0},    // Moon: Taurus, Cancer
-  }};
-  for (int home : kHomes[body]) {
-    if (home != 0 && home == sign) return true;
-  }
-  return false;
-}
-
-// Harmony and discord a body 1..10 gains from the sign it occupies.
-struct Dignity {
-  int harmony = 0;
-  int discord = 0;
-};
-struct DignityRow {
-  std::array<int, 2> harmony2, discord2;
-  int harmony3, discord3, harmony1, discord1;
-};
-Dignity SignDignity(BodyId body, int sign) {
-  static constexpr std::array<DignityRow, 11> kRows = {{
-      {{0, 0}, {0, 0}, 0, 0, 0, 0},
-      {{5, 0}, {11, 0}, 1, 7, 9, 3},    // Sun
-      {{3, 6}, {9, 12}, 11, 5, 8, 2},   // Mercury
-      {{2, 7}, {1, 8}, 12, 6, 11, 5},   // Venus
-      {{1, 8}, {2, 7}, 10, 4, 5, 11},   // Mars
-      {{9, 12}, {3, 6}, 4, 10, 2, 8},   // Jupiter
-      {{10, 11}, {4, 5}, 7, 1, 6, 12},  // Saturn
-      {{11, 0}, {5, 0}, 3, 9, 7, 1},    // Uranus
-      {{12, 0}, {6, 0}, 9, 3, 4, 10},   // Neptune
-      {{8, 0}, {2, 0}, 5, 11, 1, 7},    // Pluto
-      {{4, 0}, {10, 0}, 2, 8, 12, 6},   // Moon
-  }};
-  const DignityRow& row = kRows[body];
-  Dignity dignity;
-  for (int s : row.harmony2) {
-    if (s == sign) dignity.harmony += 2;
-  }
-  for (int s : row.discord2) {
-    if (s == sign) dignity.discord += 2;
-  }
-  if (row.harmony3 == sign) dignity.harmony += 3;
-  if (row.discord3 == sign) dignity.discord += 3;
-  if (row.harmony1 == sign) dignity.harmony += 1;
-  if (row.discord1 == sign) dignity.discord += 1;
-  return dignity;
-}
 
 // The scores of a sign's ruler, or the mean of its two rulers' scores.
 CosmoTotals RulerValue(int sign, const CosmodynesScores& scores) {
@@ -236,86 +100,108 @@ void ScoreHousePositions(const ChartPositions& positions, CosmodynesScores& scor
   }
 }
 
+// The planet tones a body brings to its contacts, as bits in table order.
+unsigned PlanetTonesOf(BodyId body) {
+  unsigned tones = 0;
+  for (std::size_t i = 0; i < kCosmoPlanetTones.size(); ++i) {
+    if (body == kCosmoPlanetTones[i].planet) tones |= 1u << i;
+  }
+  return tones;
+}
+
 // What one pair of bodies gives each of them: the score of their aspect and of their parallel.
 struct PairContact {
-  std::optional<FoundAspect> aspect;
+  unsigned tones = 0;
+  AspectCode aspect = aspect::kNone;
   double aspect_score = 0.0;
   bool parallel = false;
   double parallel_score = 0.0;
 };
 
+// What ScoreAspects reads of one body, gathered once per chart.
+struct ContactBody {
+  BodyId id = 0;
+  const CosmoAspectClass* pair_row = nullptr;  // its variant's row of the pair table
+  int variant = 0;
+  unsigned tones = 0;
+  double longitude = 0.0;
+  double absolute_declination = 0.0;
+};
+
 // The contact of two bodies; the same whichever of them comes first.
-PairContact ContactOf(const ChartPositions& positions, BodyId a, BodyId b, const AspectClass& class_a,
-                      const AspectClass& class_b) {
+[[gnu::always_inline]] inline PairContact ContactOf(const ContactBody& a, const ContactBody& b) {
+  const CosmoAspectClass& pair = a.pair_row[b.variant];
   PairContact contact;
-  SlotValues orb{};
-  SlotValues strength{};
-  for (int slot = 0; slot < kSlotCount; ++slot) {
-    orb[slot] = std::max(class_a.orb[slot], class_b.orb[slot]);
-    strength[slot] = std::max(class_a.strength[slot], class_b.strength[slot]);
+  contact.tones = a.tones | b.tones;
+  const auto found = FindCosmoAspect(Separation(a.longitude, b.longitude), pair.orb);
+  if (found) {
+    contact.aspect = found->window->code;
+    contact.aspect_score = pair.strength[found->window->slot] - std::fabs(found->deviation);
   }
-  contact.aspect = FindCosmoAspect(Separation(positions.longitude[a], positions.longitude[b]), orb);
-  if (contact.aspect)
-    contact.aspect_score = strength[contact.aspect->slot] - std::fabs(contact.aspect->deviation);
-  const double p = std::fabs(std::fabs(positions.declination[a]) - std::fabs(positions.declination[b]));
+  const double p = std::fabs(a.absolute_declination - b.absolute_declination);
   if (p < 1) {
     contact.parallel = true;
-    contact.parallel_score = (1 - p) * std::max(class_a.parallel, class_b.parallel);
+    contact.parallel_score = (1 - p) * pair.parallel;
   }
   return contact;
 }
 
-// Aspects and parallels, each unordered pair visited twice and each visit scoring its first body.
-// A pair's contact is the same both ways, so it is worked out once.
+// Adds what the contact with b gives a: its power, harmony or discord and planet tones.
+template <bool kWithGrid>
+[[gnu::always_inline]] inline void ScoreContact(BodyId a, BodyId b, const PairContact& contact,
+                                                CosmodynesScores& scores) {
+  if (contact.aspect != aspect::kNone) {
+    const double s = contact.aspect_score;
+    scores.aspect_power[a] += s;
+    if (kWithGrid && a < b) AddToGrid(scores.grid[a][b], s);
+    const int sign = AspectHarmonySign(contact.aspect);
+    if (sign != 0) {
+      (sign > 0 ? scores.harmony : scores.discord)[a] += s;
+      if (kWithGrid && a > b) AddToGrid(scores.grid[a][b], sign > 0 ? s : -s);
+    }
+    AddPlanetTones<kWithGrid>(a, b, contact.tones, s, scores);
+  }
+  if (contact.parallel) {
+    const double s = contact.parallel_score;
+    scores.aspect_power[a] += s;
+    if (kWithGrid && a < b) AddToGrid(scores.grid[a][b], s);
+    AddPlanetTones<kWithGrid>(a, b, contact.tones, s, scores);
+  }
+}
+
+// Aspects and parallels. Each body collects what its contacts give it in the order of its
+// partners; a pair's contact is the same both ways, so it is worked out once and given to both
+// bodies, which keeps every body's sums in that order.
+template <bool kWithGrid>
 void ScoreAspects(const ChartPositions& positions, CosmodynesScores& scores) {
   if (scores.with_angles) {
-    for (BodyId angle : {body::kAscendant, body::kMidheaven}) scores.aspect_power[angle] = 15;
+    for (BodyId angle : {body::kAscendant, body::kMidheaven}) scores.aspect_power[angle] = kAngleBasePower;
   }
-  std::array<AspectClass, 12> classes{};
+  const CosmoPairTable& pair_classes = CosmoPairClasses();
+  std::array<ContactBody, 12> bodies;
   for (int i = 0; i < scores.body_count; ++i) {
-    const BodyId b = scores.bodies[i];
-    classes[i] = AspectClassOf(b, positions.house_of_body[b]);
+    ContactBody& body = bodies[i];
+    body.id = scores.bodies[i];
+    body.variant = CosmoVariantOf(body.id, positions.house_of_body[body.id]);
+    body.pair_row = pair_classes[body.variant].data();
+    body.tones = PlanetTonesOf(body.id);
+    body.longitude = positions.longitude[body.id];
+    body.absolute_declination = std::fabs(positions.declination[body.id]);
   }
-  std::array<std::array<PairContact, 12>, 12> contacts{};
   for (int i = 0; i < scores.body_count; ++i) {
     for (int j = i + 1; j < scores.body_count; ++j) {
-      contacts[i][j] = ContactOf(positions, scores.bodies[i], scores.bodies[j], classes[i], classes[j]);
-    }
-  }
-  for (int i = 0; i < scores.body_count; ++i) {
-    const BodyId a = scores.bodies[i];
-    for (int j = 0; j < scores.body_count; ++j) {
-      if (i == j) continue;
-      const BodyId b = scores.bodies[j];
-      const PairContact& contact = i < j ? contacts[i][j] : contacts[j][i];
-      if (contact.aspect) {
-        const double s = contact.aspect_score;
-        scores.aspect_power[a] += s;
-        if (a < b) AddToGrid(scores.grid[a][b], s);
-        if (IsHarmonious(contact.aspect->code)) {
-          scores.harmony[a] += s;
-          if (a > b) AddToGrid(scores.grid[a][b], s);
-        } else if (IsDiscordant(contact.aspect->code)) {
-          scores.discord[a] += s;
-          if (a > b) AddToGrid(scores.grid[a][b], -s);
-        }
-        AddPlanetTones(a, b, s, scores);
-      }
-      if (contact.parallel) {
-        const double s = contact.parallel_score;
-        scores.aspect_power[a] += s;
-        if (a < b) AddToGrid(scores.grid[a][b], s);
-        AddPlanetTones(a, b, s, scores);
-      }
+      const PairContact contact = ContactOf(bodies[i], bodies[j]);
+      ScoreContact<kWithGrid>(bodies[i].id, bodies[j].id, contact, scores);
+      ScoreContact<kWithGrid>(bodies[j].id, bodies[i].id, contact, scores);
     }
   }
 }
 
-bool TakesPart(const CosmodynesScores& scores, BodyId body) {
-  for (int i = 0; i < scores.body_count; ++i) {
-    if (scores.bodies[i] == body) return true;
-  }
-  return false;
+// Which bodies take part, by body number.
+CosmoBodyArray<bool> Participants(const CosmodynesScores& scores) {
+  CosmoBodyArray<bool> takes_part{};
+  for (int i = 0; i < scores.body_count; ++i) takes_part[scores.bodies[i]] = true;
+  return takes_part;
 }
 
 void ScoreReceptionsAndDignities(const ChartPositions& positions, CosmodynesScores& scores) {
@@ -324,21 +210,22 @@ void ScoreReceptionsAndDignities(const ChartPositions& positions, CosmodynesScor
       body::kJupiter, body::kSaturn, body::kUranus,  body::kNeptune, body::kPluto};
   std::array<int, body::kMoon + 1> sign{};
   for (BodyId b = 1; b <= body::kMoon; ++b) sign[b] = SignNumber(positions.longitude[b]);
+  const CosmoBodyArray<bool> takes_part = Participants(scores);
   for (std::size_t i = 0; i < kReceptionOrder.size(); ++i) {
     const BodyId a = kReceptionOrder[i];
-    if (!TakesPart(scores, a)) continue;
+    if (!takes_part[a]) continue;
     for (std::size_t j = i + 1; j < kReceptionOrder.size(); ++j) {
       const BodyId b = kReceptionOrder[j];
-      if (!TakesPart(scores, b)) continue;
-      if (IsHomeSign(b, sign[a]) && IsHomeSign(a, sign[b])) {
-        scores.harmony[a] += 5;
-        scores.harmony[b] += 5;
+      if (!takes_part[b]) continue;
+      if (IsCosmoHomeSign(b, sign[a]) && IsCosmoHomeSign(a, sign[b])) {
+        scores.harmony[a] += kMutualReceptionHarmony;
+        scores.harmony[b] += kMutualReceptionHarmony;
       }
     }
   }
   for (BodyId b = 1; b <= body::kMoon; ++b) {
-    if (!TakesPart(scores, b)) continue;
-    const Dignity dignity = SignDignity(b, sign[b]);
+    if (!takes_part[b]) continue;
+    const CosmoDignity dignity = CosmoSignDignity(b, sign[b]);
     scores.harmony[b] += dignity.harmony;
     scores.discord[b] += dignity.discord;
   }
@@ -349,14 +236,15 @@ void RankByPower(CosmodynesScores& scores) {
   const int last = scores.with_angles ? kLastCosmoBody : body::kMoon;
   std::array<double, kLastCosmoBody> values{};
   std::array<int, kLastCosmoBody> ids{};
+  const CosmoBodyArray<bool> takes_part = Participants(scores);
   for (BodyId b = 1; b <= last; ++b) {
-    values[b - 1] = TakesPart(scores, b) ? scores.total_power[b] : 0.0;
+    values[b - 1] = takes_part[b] ? scores.total_power[b] : 0.0;
     ids[b - 1] = b;
   }
   ExchangeSortDescending(std::span(values).first(last), std::span(ids).first(last));
   scores.ranking_count = 0;
   for (int i = 0; i < last; ++i) {
-    if (TakesPart(scores, ids[i])) scores.ranking[scores.ranking_count++] = ids[i];
+    if (takes_part[ids[i]]) scores.ranking[scores.ranking_count++] = ids[i];
   }
 }
 
@@ -413,10 +301,10 @@ void ExchangeSortDescending(std::span<double> values, std::span<int> ids) {
 
 namespace {
 
-// Fills `scores` for the chart; the sign and house totals only when asked, since the day scan's
-// score does not read them. Returns the failure when the scores cannot be computed.
+// Fills `scores` for the chart; the grid and the sign and house totals only when asked, since the
+// day scan's score does not read them. Returns the failure when the scores cannot be computed.
 std::optional<CosmodynesFailure> ScoreChart(const ChartPositions& positions, bool with_angles,
-                                            bool with_totals, CosmodynesScores& scores) {
+                                            bool with_report_tables, CosmodynesScores& scores) {
   scores.with_angles = with_angles;
   scores.cusps = NaturalFromDisplay(positions.house_cusps);
   for (int house = 1; house <= 12; ++house) {
@@ -437,12 +325,16 @@ std::optional<CosmodynesFailure> ScoreChart(const ChartPositions& positions, boo
   }
 
   ScoreHousePositions(positions, scores);
-  ScoreAspects(positions, scores);
+  if (with_report_tables) {
+    ScoreAspects<true>(positions, scores);
+  } else {
+    ScoreAspects<false>(positions, scores);
+  }
   for (BodyId b = 1; b <= kLastCosmoBody; ++b) {
     scores.total_power[b] = scores.house_power[b] + scores.aspect_power[b];
   }
   ScoreReceptionsAndDignities(positions, scores);
-  if (with_angles && with_totals) {
+  if (with_angles && with_report_tables) {
     TotalBySign(positions, scores);
     TotalByHouse(positions, scores);
   }

@@ -1,17 +1,17 @@
 #include "analysis/traditional/arabic_parts_report.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "analysis/traditional/moiety_aspect.h"
+#include "analysis/traditional/moon_aspects_by_sign.h"
+#include "base/picture_format.h"
 #include "engine/angles.h"
 #include "engine/aspects.h"
 #include "engine/chart_header.h"
-#include "base/picture_format.h"
 
 namespace quorvane::core {
 namespace {
@@ -32,8 +32,6 @@ constexpr int kEntriesPerLine = 4;
 constexpr std::size_t kContinuationIndent = 9;
 constexpr std::size_t kTagWidth = 13;
 
-int Sign(double longitude) { return static_cast<int>(std::floor(longitude / 30.0)) + 1; }
-
 // Six Arabic parts, all cast by the night formula whatever the chart.
 void WriteArabicParts(const ChartPositions& p, ReportLines& lines) {
   const double asc = p.house_cusps[kAscendantCusp];
@@ -51,45 +49,6 @@ void WriteArabicParts(const ChartPositions& p, ReportLines& lines) {
                    part(asc + lon[kSun] - lon[kMoon], "  P.F. - night"));
 }
 
-// The computed bodies ordered by their place within the sign, ascending. The exchange sort is
-// kept as it is because it decides the order of bodies at the same place.
-std::vector<BodyId> DegreeOrder(const ChartPositions& p) {
-  std::vector<std::pair<double, BodyId>> order;
-  for (BodyId k = 1; k <= kBodyCount; ++k) {
-    if (p.computed[k]) order.emplace_back(DegreeInSign(p.longitude[k]), k);
-  }
-  for (std::size_t i = 0; i + 1 < order.size(); ++i) {
-    for (std::size_t j = i + 1; j < order.size(); ++j) {
-      if (order[j].first <= order[i].first) std::swap(order[i], order[j]);
-    }
-  }
-  std::vector<BodyId> bodies;
-  for (const auto& entry : order) bodies.push_back(entry.second);
-  return bodies;
-}
-
-// The aspect by sign between the Moon's sign and another's: empty when the signs are not in
-// aspect.
-std::string_view AspectWordBySign(int moon_sign, int other_sign) {
-  switch (std::abs(moon_sign - other_sign)) {
-    case 0:
-      return "CONJUNCT ";
-    case 2:
-    case 10:
-      return "SEXTILE ";
-    case 3:
-    case 9:
-      return "SQUARE ";
-    case 4:
-    case 8:
-      return "TRINE ";
-    case 6:
-      return "OPPOSITE ";
-    default:
-      return {};
-  }
-}
-
 // A list of the Moon's aspects by sign, four entries to a line.
 class WrappedList {
  public:
@@ -102,7 +61,6 @@ class WrappedList {
       line_ = Blanks(kContinuationIndent);
     }
   }
-  int Count() const { return count_; }
   void AddText(std::string_view text) { line_ += text; }
   void Finish() { lines_.AppendLine(line_); }
 
@@ -120,19 +78,13 @@ class MoonAspectsWriter {
   void WriteBySign() {
     lines_.AppendBlankLine();
     lines_.AppendLine("  Moon's Aspects - ");
-    const std::vector<BodyId> order = DegreeOrder(p_);
-    std::size_t moon_place = 0;
-    while (moon_place < order.size() && order[moon_place] != kMoon) ++moon_place;
-    const bool has_moon = moon_place < order.size();
-
+    const MoonAspectsBySign aspects = FindMoonAspectsBySign(p_, context_.enabled);
     WrappedList from(lines_, "  From - ");
-    for (std::size_t i = 0; has_moon && i < moon_place; ++i) AddBySign(from, order[i]);
+    for (const MoonSignAspect& aspect : aspects.from) from.Add(Entry(aspect));
     from.Finish();
-
     WrappedList to(lines_, "  To   - ");
-    for (std::size_t i = moon_place + 1; has_moon && i < order.size(); ++i) AddBySign(to, order[i]);
-    // Void of course: no later body in the degree order stands in a sign aspecting the Moon's.
-    if (has_moon && to.Count() == 0) to.AddText("VOID OF COURSE (modern)");
+    for (const MoonSignAspect& aspect : aspects.to) to.Add(Entry(aspect));
+    if (aspects.IsVoidOfCourse()) to.AddText("VOID OF COURSE (modern)");
     to.Finish();
   }
 
@@ -152,15 +104,8 @@ class MoonAspectsWriter {
   }
 
  private:
-  bool IsCandidate(BodyId b) const {
-    if (b == kMoon || b == kNorthNode || b == kSouthNode || b == kAscendant || b == kMidheaven) return false;
-    return context_.TakesPart(b);
-  }
-
-  void AddBySign(WrappedList& list, BodyId b) const {
-    if (!IsCandidate(b)) return;
-    const std::string_view word = AspectWordBySign(Sign(p_.longitude[kMoon]), Sign(p_.longitude[b]));
-    if (!word.empty()) list.Add(std::string(word) + context_.names.Plain(b) + "  ");
+  std::string Entry(const MoonSignAspect& aspect) const {
+    return std::string(aspect.word) + context_.names.Plain(aspect.body) + "  ";
   }
 
   // Bodies 1..10 by signed speed, fastest first (so the Moon leads), then bodies 11..32 in

@@ -5,10 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "analysis/traditional/combustion.h"
 #include "analysis/traditional/dignities.h"
 #include "analysis/traditional/moiety_aspect.h"
-#include "engine/angles.h"
+#include "analysis/traditional/strictures.h"
 #include "base/picture_format.h"
+#include "engine/angles.h"
 
 namespace quorvane::core {
 namespace {
@@ -24,15 +26,8 @@ constexpr BodyId kTableRows[] = {kSun, kMoon, kMercury, kVenus, kMars, kJupiter,
 // The points that can be besieged between Mars and Saturn.
 constexpr BodyId kBesiegeable[] = {kSun, kMercury, kVenus, kJupiter, kMoon, kPartOfFortune};
 
-// Within this distance of the Sun a planet is cazimi (17 minutes of arc).
-constexpr double kCazimiOrb = 0.28333;
-// Beyond this distance from the Sun a planet is free of the Sun's beams.
-constexpr double kSunBeamsOrb = 17.0;
 // Below this daily motion a planet is stationary (half a minute of arc).
 constexpr double kStationarySpeed = 0.00833333;
-
-constexpr double kViaCombustaStart = 195.0;
-constexpr double kViaCombustaEnd = 225.0;
 
 int Sign(double longitude) { return static_cast<int>(std::floor(longitude / 30.0)) + 1; }
 
@@ -257,25 +252,18 @@ class HoraryBasicsWriter {
   void WriteStrictures() {
     lines_.AppendBlankLine();
     lines_.AppendLine("  STRICTURES and WARNINGS - ");
-    const double ascendant = DegreeInSign(positions_.house_cusps[4]);
-    if (ascendant >= 0.0 && ascendant < 3.0) Warn("ASCENDANT is early.");
-    if (ascendant >= 27.0 && ascendant < 30.0) Warn("ASCENDANT is late.");
-    if (positions_.HouseOf(kSaturn) == 1) Warn("SATURN is in the 1st house.");
-    if (positions_.HouseOf(kSaturn) == 7) Warn("SATURN is in the 7th house.");
-    const double seventh_cusp = positions_.house_cusps[10];
-    if (seventh_cusp >= 270.0 && seventh_cusp < 330.0) Warn("SATURN is the ruler of the 7th house.");
-    if (Has(kMoon)) {
-      if (DegreeInSign(Longitude(kMoon)) >= 27.0) Warn("MOON is in later degree.");
-      if (InViaCombusta(kMoon)) Warn("MOON is in Via Combusta.");
-    }
-    if (Has(kAscendant) && InViaCombusta(kAscendant)) Warn("ASCENDANT is in Via Combusta.");
+    const Strictures s = StricturesOf(positions_);
+    if (s.ascendant_early) Warn("ASCENDANT is early.");
+    if (s.ascendant_late) Warn("ASCENDANT is late.");
+    if (s.saturn_in_first) Warn("SATURN is in the 1st house.");
+    if (s.saturn_in_seventh) Warn("SATURN is in the 7th house.");
+    if (s.saturn_rules_seventh) Warn("SATURN is the ruler of the 7th house.");
+    if (s.moon_late) Warn("MOON is in later degree.");
+    if (s.moon_in_via_combusta) Warn("MOON is in Via Combusta.");
+    if (s.ascendant_in_via_combusta) Warn("ASCENDANT is in Via Combusta.");
   }
 
   void Warn(std::string_view text) { lines_.AppendLine("  " + std::string(text)); }
-
-  bool InViaCombusta(BodyId b) const {
-    return Longitude(b) >= kViaCombustaStart && Longitude(b) < kViaCombustaEnd;
-  }
 
   // --- Dignity table ---
 
@@ -356,7 +344,8 @@ class HoraryBasicsWriter {
     // Rounded to whole minutes before the split, so 0.9999 degrees a day reads "1d 00m".
     const long total_minutes = static_cast<long>(std::floor(speed * 60.0 + 0.5));
     return std::string(verdict) + " " + positions_.retro_flags[k - 1] + Blanks(k == kMoon ? 3 : 4) +
-           std::to_string(total_minutes / 60) + "d " + FormatPicture(total_minutes % 60, "00") + "m" + Blanks(9);
+           std::to_string(total_minutes / 60) + "d " + FormatPicture(total_minutes % 60, "00") + "m" +
+           Blanks(9);
   }
 
   // A planet up to 180 degrees behind the Sun in the zodiac rises before it (oriental); one
@@ -494,7 +483,7 @@ class HoraryBasicsWriter {
   void WriteViaCombusta() {
     ListLine line("Via Combusta - ");
     for (BodyId k : kPlanetsByNumber) {
-      if (Has(k) && InViaCombusta(k)) line.Add(Entry(k));
+      if (Has(k) && InViaCombusta(Longitude(k))) line.Add(Entry(k));
     }
     line.AppendIfAny(lines_);
   }
@@ -503,23 +492,20 @@ class HoraryBasicsWriter {
     ListLine line("Cazimi - ");
     for (BodyId k : kPlanetsButSun) {
       if (!Has(k)) continue;
-      const double d = FromSun(k);
-      if (d <= kCazimiOrb) {
+      if (IsCazimi(positions_, k)) {
         line.Add(Entry(k));
         strength_[k] += 5;
       }
-      if (d > kSunBeamsOrb) strength_[k] += 5;  // free of the Sun
+      if (FromSun(k) > kSunBeamsOrb) strength_[k] += 5;  // free of the Sun
     }
     line.AppendIfAny(lines_);
   }
 
   void WriteCombust() {
     ListLine line("Combust - ");
-    const float combustion_orb = Option(option::kCombustionOrb);
     for (BodyId k : kPlanetsButSun) {
       if (!Has(k)) continue;
-      const double d = FromSun(k);
-      if (d > kCazimiOrb && static_cast<float>(d) <= combustion_orb && SignOfBody(k) == SignOfBody(kSun)) {
+      if (IsCombust(positions_, k, context_.options)) {
         line.Add(Entry(k));
         strength_[k] -= 5;
       }
@@ -529,15 +515,9 @@ class HoraryBasicsWriter {
 
   void WriteSunBeams() {
     ListLine line("Under Sun's Beam - ");
-    const double combustion_orb = Option(option::kCombustionOrb);
-    const bool across_signs = Option(option::kSunBeamsAcrossSigns) != 0.0f;
     for (BodyId k : kPlanetsButSun) {
       if (!Has(k)) continue;
-      const double d = FromSun(k);
-      const bool same_sign = SignOfBody(k) == SignOfBody(kSun);
-      const bool combust_across_sign = across_signs && d > kCazimiOrb && d <= combustion_orb && !same_sign;
-      const bool in_beams = combustion_orb < d && d <= kSunBeamsOrb && (same_sign || across_signs);
-      if (combust_across_sign || in_beams) {
+      if (IsUnderSunBeams(positions_, k, context_.options)) {
         line.Add(Entry(k));
         strength_[k] -= 4;
       }

@@ -1,0 +1,16 @@
+#include "support/places.h"
+
+namespace quorvane::testing_support {
+
+core::ChartInput PlaceAt(int long_deg, int long_min, bool west, int lat_deg, int lat_min, bool south) {
+  core::ChartInput place;
+  place.long_deg = long_deg;
+  place.long_min = long_min;
+  place.is_west = west;
+  place.lat_deg = lat_deg;
+  place.lat_min = lat_min;
+  place.is_south = south;
+  return place;
+}
+
+}  // namespace quorvane::testing_support
