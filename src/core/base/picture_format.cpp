@@ -1,8 +1,11 @@
 #include "base/picture_format.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace quorvane::core {
 namespace {
@@ -23,33 +26,53 @@ PictureShape ShapeOf(std::string_view picture) {
   return shape;
 }
 
-// The digits of |value| * 10^decimals rounded half up on the 15-significant-digit decimal form.
-std::string ScaledDigits(double magnitude, std::size_t decimals) {
-  if (magnitude == 0.0 || !std::isfinite(magnitude)) return "0";
-  char buffer[40];
-  std::snprintf(buffer, sizeof buffer, "%.14e", magnitude);
-  std::string significant;
-  significant += buffer[0];
-  significant.append(buffer + 2, 14);
-  const int exponent = std::atoi(buffer + 17);
+// Room for the digits of any double scaled to a few decimals, and a carry.
+constexpr std::size_t kMostScaledDigits = 400;
+
+// Writes the digits of |magnitude| * 10^decimals, rounded half up on the number's 15-significant-
+// digit decimal form, into `out` (room for kMostScaledDigits) without allocating; returns how many
+// ("0" for zero).
+std::size_t WriteScaledDigits(double magnitude, std::size_t decimals, char* out) {
+  if (magnitude == 0.0 || !std::isfinite(magnitude)) {
+    out[0] = '0';
+    return 1;
+  }
+  // 15 significant digits: "d.dddddddddddddde-XX", whatever the locale.
+  char scientific[40];
+  const auto printed =
+      std::to_chars(scientific, scientific + sizeof scientific, magnitude, std::chars_format::scientific, 14);
+  const char* e = std::find(scientific, printed.ptr, 'e');
+  const char* exponent_start = e + 1;
+  if (*exponent_start == '+') ++exponent_start;
+  int exponent = 0;
+  std::from_chars(exponent_start, printed.ptr, exponent);
+  char significant[15];
+  significant[0] = scientific[0];
+  std::memcpy(significant + 1, scientific + 2, 14);
+
   const long keep = static_cast<long>(exponent) + 1 + static_cast<long>(decimals);
-  if (keep < 0) return "0";
-  std::string digits;
-  for (long i = 0; i < keep; ++i) {
-    digits += i < static_cast<long>(significant.size()) ? significant[i] : '0';
+  if (keep < 0 || keep >= static_cast<long>(kMostScaledDigits) - 1) {
+    out[0] = '0';
+    return 1;
   }
-  const bool round_up = keep < static_cast<long>(significant.size()) && significant[keep] >= '5';
-  if (round_up) {
-    long i = static_cast<long>(digits.size()) - 1;
-    while (i >= 0 && digits[i] == '9') digits[i--] = '0';
-    if (i >= 0) {
-      ++digits[i];
-    } else {
-      digits.insert(digits.begin(), '1');
-    }
+  std::size_t count = 0;
+  out[count++] = '0';  // room for a carry
+  for (long i = 0; i < keep; ++i) out[count++] = i < 15 ? significant[i] : '0';
+  if (keep < 15 && significant[keep] >= '5') {
+    std::size_t i = count - 1;
+    while (out[i] == '9') out[i--] = '0';
+    ++out[i];
   }
-  if (digits.empty()) digits = "0";
-  return digits;
+  if (out[0] == '0') {  // no carry: drop the spare digit
+    std::memmove(out, out + 1, count - 1);
+    --count;
+  }
+  return count;
+}
+
+std::string ScaledDigits(double magnitude, std::size_t decimals) {
+  char digits[kMostScaledDigits];
+  return std::string(digits, WriteScaledDigits(magnitude, decimals, digits));
 }
 
 }  // namespace
@@ -69,6 +92,17 @@ std::string FormatPicture(double value, std::string_view picture) {
   text += integer_part;
   if (shape.decimals > 0) text += "." + fraction;
   return text;
+}
+
+double RoundToHundredths(double value) {
+  char digits[kMostScaledDigits + 3];
+  std::size_t count = WriteScaledDigits(std::fabs(value), 2, digits);
+  digits[count++] = 'e';
+  digits[count++] = '-';
+  digits[count++] = '2';
+  double rounded = 0.0;
+  std::from_chars(digits, digits + count, rounded);
+  return value < 0.0 ? -rounded : rounded;
 }
 
 std::string FormatGeneral(double value) {

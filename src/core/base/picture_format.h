@@ -12,6 +12,9 @@ namespace quorvane::core {
 // The picture's width is a minimum: larger numbers keep all their digits.
 std::string FormatPicture(double value, std::string_view picture);
 
+// `value` as FormatPicture(value, "0.00") writes it, read back as a number; without allocating.
+double RoundToHundredths(double value);
+
 // The shortest plain decimal form of a number, up to 15 significant digits: 5, -3, 2.5.
 std::string FormatGeneral(double value);
 

@@ -15,7 +15,7 @@ double NormalizeDegrees(double x) {
 
 double DegreesToRadians(double x) { return x * kPi / 180.0; }
 
-int SignOf(double longitude) { return static_cast<int>(std::floor(std::floor(longitude) / 30.0)) + 1; }
+int SignOf(double longitude) { return static_cast<int>(std::floor(NormalizeDegrees(longitude) / 30.0)) + 1; }
 
 SplitPosition SplitLongitude(double longitude) {
   // 360 (the antiscion of a body at 180) is 0 Aries, not a thirteenth sign.

@@ -11,7 +11,9 @@ double NormalizeDegrees(double x);
 // x * kPi / 180.
 double DegreesToRadians(double x);
 
-// Sign number 1 (Aries) .. 12 (Pisces) of a longitude, by whole degrees: 29.99 is in Aries.
+// Sign number 1 (Aries) .. 12 (Pisces) of a longitude in degrees (any value; it is reduced to
+// 0..360 first): 29.99 is in Aries, 30 in Taurus, -1 in Pisces. The one rule every report and score
+// uses.
 int SignOf(double longitude);
 
 // A longitude as whole degree within its sign (0..29), sign (1..12) and rounded minutes (0..59).

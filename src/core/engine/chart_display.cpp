@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/exchange_sort.h"
 #include "base/picture_format.h"
 #include "engine/angles.h"
 #include "engine/chart_header.h"
@@ -51,18 +52,19 @@ bool IsMoonVoidAmongSorted(const ChartDisplay& display, const ChartPositions& po
 }
 
 void BuildSortedView(const ChartPositions& positions, bool fortune_counts, ChartDisplay& display) {
-  for (int i = 1; i <= 16; ++i) {
-    display.sorted_longitude[i] = positions.longitude[i];
-    display.sorted_body_id[i] = i;
+  for (BodyId b = 1; b <= 16; ++b) {
+    display.sorted_longitude[b] = positions.longitude[b];
+    display.sorted_body_id[b] = b;
   }
-  for (int i = 1; i <= 15; ++i) {
-    for (int j = i + 1; j <= 16; ++j) {
-      if (display.sorted_longitude[j] <= display.sorted_longitude[i]) {
-        std::swap(display.sorted_longitude[i], display.sorted_longitude[j]);
-        std::swap(display.sorted_body_id[i], display.sorted_body_id[j]);
-      }
-    }
-  }
+  // Entries 1..16; index 0 of both arrays is unused.
+  auto& longitude = display.sorted_longitude;
+  auto& body = display.sorted_body_id;
+  ExchangeSortByIndex(
+      16, [&](std::size_t j, std::size_t i) { return longitude[j + 1] <= longitude[i + 1]; },
+      [&](std::size_t i, std::size_t j) {
+        std::swap(longitude[i + 1], longitude[j + 1]);
+        std::swap(body[i + 1], body[j + 1]);
+      });
   display.moon_flag = IsMoonVoidAmongSorted(display, positions, fortune_counts);
 }
 

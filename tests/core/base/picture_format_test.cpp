@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <random>
+#include <vector>
+
 namespace quorvane::core {
 namespace {
 
@@ -46,6 +51,23 @@ TEST(Padding, PadsButNeverCuts) {
   EXPECT_EQ(PadRight("ab", 4), "ab  ");
   EXPECT_EQ(FitWidth("HIPPOCRATES", 10), "HIPPOCRATE");
   EXPECT_EQ(FitWidth("EROS", 6), "EROS  ");
+}
+
+TEST(RoundToHundredths, EqualsReadingBackTheTwoDecimalPrint) {
+  std::vector<double> values = {0.0,    -0.0,  0.005,   -0.005,  0.004999999999,   2.675, 1.005,
+                                -1.005, 0.125, -78.745, 99.995,  123456.785,       1e-9,  -1e-9,
+                                0.01,   9.995, 1e15,    -3.3e14, 12345678901234.5, 0.045, 7.25};
+  std::mt19937 random(7);
+  std::uniform_real_distribution<double> wide(-2000.0, 2000.0);
+  for (int i = 0; i < 20000; ++i) values.push_back(wide(random));
+  // Halves of a hundredth, printed as the nearest double, are where rounding rules differ.
+  for (int cents = -20000; cents <= 20000; cents += 7) values.push_back(cents / 100.0 + 0.005);
+  for (double value : values) {
+    const double expected = std::strtod(FormatPicture(value, "0.00").c_str(), nullptr);
+    const double actual = RoundToHundredths(value);
+    EXPECT_EQ(actual, expected) << "value " << value;
+    EXPECT_EQ(std::signbit(actual), std::signbit(expected)) << "value " << value;
+  }
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "analysis/cosmodynes/cosmodynes_rules.h"
+#include "base/exchange_sort.h"
+#include "base/picture_format.h"
 #include "engine/angles.h"
 #include "engine/aspects.h"
 
@@ -40,8 +42,6 @@ void AddPlanetTones(BodyId a, BodyId b, unsigned tones, double s, CosmodynesScor
     if (kWithGrid && a > b) AddToGrid(scores.grid[a][b], tone.harmony ? share : -share);
   }
 }
-
-int SignNumber(double longitude) { return SignOf(NormalizeDegrees(longitude)); }
 
 // The scores of a sign's ruler, or the mean of its two rulers' scores.
 CosmoTotals RulerValue(int sign, const CosmodynesScores& scores) {
@@ -209,7 +209,7 @@ void ScoreReceptionsAndDignities(const ChartPositions& positions, CosmodynesScor
       body::kSun,     body::kMoon,   body::kMercury, body::kVenus,   body::kMars,
       body::kJupiter, body::kSaturn, body::kUranus,  body::kNeptune, body::kPluto};
   std::array<int, body::kMoon + 1> sign{};
-  for (BodyId b = 1; b <= body::kMoon; ++b) sign[b] = SignNumber(positions.longitude[b]);
+  for (BodyId b = 1; b <= body::kMoon; ++b) sign[b] = SignOf(positions.longitude[b]);
   const CosmoBodyArray<bool> takes_part = Participants(scores);
   for (std::size_t i = 0; i < kReceptionOrder.size(); ++i) {
     const BodyId a = kReceptionOrder[i];
@@ -249,7 +249,7 @@ void RankByPower(CosmodynesScores& scores) {
 }
 
 void TotalBySign(const ChartPositions& positions, CosmodynesScores& scores) {
-  for (int house = 1; house <= 12; ++house) ++scores.cusps_in_sign[SignNumber(scores.cusps[house])];
+  for (int house = 1; house <= 12; ++house) ++scores.cusps_in_sign[SignOf(scores.cusps[house])];
   for (int sign = 1; sign <= 12; ++sign) {
     static constexpr std::array<double, 4> kFactorByCusps = {0.25, 0.5, 1.0, 2.0};
     const int count = scores.cusps_in_sign[sign];
@@ -258,14 +258,14 @@ void TotalBySign(const ChartPositions& positions, CosmodynesScores& scores) {
   }
   for (int i = 0; i < scores.body_count; ++i) {
     const BodyId b = scores.bodies[i];
-    AddBodyScores(b, scores, scores.sign_totals[SignNumber(positions.longitude[b])]);
+    AddBodyScores(b, scores, scores.sign_totals[SignOf(positions.longitude[b])]);
   }
 }
 
 void TotalByHouse(const ChartPositions& positions, CosmodynesScores& scores) {
   for (int house = 1; house <= 12; ++house) {
-    const int s = SignNumber(scores.cusps[house]);
-    const int t = SignNumber(scores.cusps[house == 12 ? 1 : house + 1]);
+    const int s = SignOf(scores.cusps[house]);
+    const int t = SignOf(scores.cusps[house == 12 ? 1 : house + 1]);
     int span = t - s;
     if (span < 0) span += 12;
     CosmoTotals& totals = scores.house_totals[house];
@@ -288,15 +288,13 @@ void TotalByHouse(const ChartPositions& positions, CosmodynesScores& scores) {
 }  // namespace
 
 void ExchangeSortDescending(std::span<double> values, std::span<int> ids) {
-  const std::size_t n = std::min(values.size(), ids.size());
-  for (std::size_t i = 0; i + 1 < n; ++i) {
-    for (std::size_t j = i + 1; j < n; ++j) {
-      if (values[j] > values[i]) {
+  ExchangeSortByIndex(
+      std::min(values.size(), ids.size()),
+      [&](std::size_t j, std::size_t i) { return values[j] > values[i]; },
+      [&](std::size_t i, std::size_t j) {
         std::swap(values[i], values[j]);
         std::swap(ids[i], ids[j]);
-      }
-    }
-  }
+      });
 }
 
 namespace {
@@ -361,45 +359,6 @@ std::optional<float> CosmodynesScore(const ChartPositions& positions, bool with_
   CosmodynesScores scores;
   if (ScoreChart(positions, with_angles, false, scores)) return std::nullopt;
   return static_cast<float>(RoundToHundredths(NetHarmonyTotal(scores)));
-}
-
-double RoundToHundredths(double value) {
-  const bool negative = value < 0.0;
-  const double magnitude = std::fabs(value);
-  double rounded = 0.0;
-  if (std::isfinite(magnitude) && magnitude != 0.0) {
-    // 15 significant digits: "d.dddddddddddddde-XX".
-    char scientific[40];
-    const auto printed = std::to_chars(scientific, scientific + sizeof scientific, magnitude,
-                                       std::chars_format::scientific, 14);
-    const char* e = std::find(scientific, printed.ptr, 'e');
-    const char* exponent_start = e + 1;
-    if (*exponent_start == '+') ++exponent_start;
-    int exponent = 0;
-    std::from_chars(exponent_start, printed.ptr, exponent);
-    char significant[15];
-    significant[0] = scientific[0];
-    std::memcpy(significant + 1, scientific + 2, 14);
-
-    // Digits of magnitude * 100, rounded half up at the last kept digit.
-    const int keep = exponent + 3;
-    if (keep >= 0) {
-      char digits[400];
-      int count = 0;
-      digits[count++] = '0';  // room for a carry
-      for (int i = 0; i < keep; ++i) digits[count++] = i < 15 ? significant[i] : '0';
-      if (keep < 15 && significant[keep] >= '5') {
-        int i = count - 1;
-        while (digits[i] == '9') digits[i--] = '0';
-        ++digits[i];
-      }
-      digits[count++] = 'e';
-      digits[count++] = '-';
-      digits[count++] = '2';
-      std::from_chars(digits, digits + count, rounded);
-    }
-  }
-  return negative ? -rounded : rounded;
 }
 
 }  // namespace quorvane::core

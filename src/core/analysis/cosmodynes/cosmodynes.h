@@ -77,10 +77,6 @@ double NetHarmonyTotal(const CosmodynesScores& scores);
 // "0.00" and reading it back would give. Nullopt when the scores cannot be computed.
 std::optional<float> CosmodynesScore(const ChartPositions& positions, bool with_angles);
 
-// `value` printed with two decimals (rounded half away from zero on its 15-digit decimal form) and
-// read back, without allocating.
-double RoundToHundredths(double value);
-
 // Sorts `values` descending, carrying `ids` along, by the exchange sort the rankings are defined
 // by: for each i, each later j swaps with i when its value is greater. Ties may change order.
 void ExchangeSortDescending(std::span<double> values, std::span<int> ids);

@@ -8,6 +8,7 @@
 
 #include "analysis/traditional/moiety_aspect.h"
 #include "analysis/traditional/moon_aspects_by_sign.h"
+#include "base/exchange_sort.h"
 #include "base/picture_format.h"
 #include "engine/angles.h"
 #include "engine/aspects.h"
@@ -115,11 +116,7 @@ class MoonAspectsWriter {
     for (BodyId k = 1; k <= kMoon; ++k) {
       if (p_.computed[k]) order.push_back(k);
     }
-    for (std::size_t i = 0; i + 1 < order.size(); ++i) {
-      for (std::size_t j = i + 1; j < order.size(); ++j) {
-        if (p_.speed[order[j]] > p_.speed[order[i]]) std::swap(order[i], order[j]);
-      }
-    }
+    ExchangeSort(order, [this](BodyId later, BodyId earlier) { return p_.speed[later] > p_.speed[earlier]; });
     for (BodyId k = kMoon + 1; k <= kBodyCount; ++k) {
       if (p_.computed[k]) order.push_back(k);
     }

@@ -7,14 +7,12 @@
 namespace quorvane::core {
 namespace {
 
-int Sign(double longitude) { return static_cast<int>(std::floor(longitude / 30.0)) + 1; }
-
 double FromSun(const ChartPositions& positions, BodyId planet) {
   return Separation(positions.longitude[planet], positions.longitude[body::kSun]);
 }
 
 bool InSunsSign(const ChartPositions& positions, BodyId planet) {
-  return Sign(positions.longitude[planet]) == Sign(positions.longitude[body::kSun]);
+  return SignOf(positions.longitude[planet]) == SignOf(positions.longitude[body::kSun]);
 }
 
 }  // namespace

@@ -4,9 +4,10 @@
 #include <string_view>
 #include <utility>
 
+#include "base/exchange_sort.h"
+#include "base/picture_format.h"
 #include "engine/angles.h"
 #include "engine/body_names.h"
-#include "base/picture_format.h"
 
 namespace quorvane::core {
 namespace {
@@ -71,20 +72,13 @@ void AppendCriticalDegrees(const ReportContext& context, ReportLines& lines) {
 // ordered: an entry is exchanged with a later one whose place is smaller or equal, so bodies at
 // exactly the same place keep that exchange order.
 std::array<BodyId, kBodyCount + 1> OrderByDegreeInSign(const ChartPositions& positions) {
-  BodyArray<double> degree_in_sign{};
-  std::array<BodyId, kBodyCount + 1> order{};
+  std::vector<std::pair<double, BodyId>> places;
   for (BodyId k = 1; k <= kBodyCount; ++k) {
-    degree_in_sign[k] = positions.computed[k] ? ReducedBelow(positions.longitude[k], 30.0) : 0.0;
-    order[k] = k;
+    places.emplace_back(positions.computed[k] ? ReducedBelow(positions.longitude[k], 30.0) : 0.0, k);
   }
-  for (int i = 1; i <= kBodyCount - 1; ++i) {
-    for (int j = i + 1; j <= kBodyCount; ++j) {
-      if (degree_in_sign[j] <= degree_in_sign[i]) {
-        std::swap(degree_in_sign[i], degree_in_sign[j]);
-        std::swap(order[i], order[j]);
-      }
-    }
-  }
+  ExchangeSort(places, [](const auto& later, const auto& earlier) { return later.first <= earlier.first; });
+  std::array<BodyId, kBodyCount + 1> order{};
+  for (BodyId k = 1; k <= kBodyCount; ++k) order[k] = places[k - 1].second;
   return order;
 }
 

@@ -29,8 +29,6 @@ constexpr BodyId kBesiegeable[] = {kSun, kMercury, kVenus, kJupiter, kMoon, kPar
 // Below this daily motion a planet is stationary (half a minute of arc).
 constexpr double kStationarySpeed = 0.00833333;
 
-int Sign(double longitude) { return static_cast<int>(std::floor(longitude / 30.0)) + 1; }
-
 int WholeDegreeInSign(double longitude) {
   return static_cast<int>(std::floor(longitude - 30.0 * std::floor(longitude / 30.0)));
 }
@@ -180,7 +178,7 @@ constexpr FortuneAspect kFortuneAspectsAfterSun[] = {
 };
 
 double FortuneSignScore(double longitude) {
-  switch (Sign(longitude)) {
+  switch (SignOf(longitude)) {
     case 2:
     case 12:
       return 5;
@@ -243,7 +241,7 @@ class HoraryBasicsWriter {
  private:
   bool Has(BodyId b) const { return b >= 1 && b <= kBodyCount && positions_.computed[b]; }
   double Longitude(BodyId b) const { return positions_.longitude[b]; }
-  int SignOfBody(BodyId b) const { return Sign(Longitude(b)); }
+  int SignOfBody(BodyId b) const { return SignOf(Longitude(b)); }
   std::string Name(BodyId b) const { return context_.names.Plain(b); }
   std::string Entry(BodyId b) const { return Name(b) + " "; }
   double FromSun(BodyId b) const { return Separation(Longitude(b), Longitude(kSun)); }
@@ -279,7 +277,7 @@ class HoraryBasicsWriter {
 
   void WriteTableRow(BodyId k) {
     const double x = Longitude(k);
-    const int sign = Sign(x);
+    const int sign = SignOf(x);
     std::string row = "  " + std::string(NineCharacterName(k)) + " ";
     WriteRuler(row, k, DomicileRuler(sign), 5);
     const BodyId exaltation = ExaltationRuler(sign);

@@ -4,14 +4,13 @@
 #include <cstdlib>
 #include <utility>
 
+#include "base/exchange_sort.h"
 #include "engine/angles.h"
 
 namespace quorvane::core {
 namespace {
 
 using namespace body;
-
-int Sign(double longitude) { return static_cast<int>(std::floor(longitude / 30.0)) + 1; }
 
 bool Counts(const ChartPositions& p, const EnabledBodies& enabled, BodyId b) {
   if (b == kMoon || b == kNorthNode || b == kSouthNode || b == kAscendant || b == kMidheaven) return false;
@@ -25,11 +24,7 @@ std::vector<BodyId> DegreeOrder(const ChartPositions& p) {
   for (BodyId k = 1; k <= kBodyCount; ++k) {
     if (p.computed[k]) order.emplace_back(DegreeInSign(p.longitude[k]), k);
   }
-  for (std::size_t i = 0; i + 1 < order.size(); ++i) {
-    for (std::size_t j = i + 1; j < order.size(); ++j) {
-      if (order[j].first <= order[i].first) std::swap(order[i], order[j]);
-    }
-  }
+  ExchangeSort(order, [](const auto& later, const auto& earlier) { return later.first <= earlier.first; });
   std::vector<BodyId> bodies;
   for (const auto& entry : order) bodies.push_back(entry.second);
   return bodies;
@@ -64,11 +59,11 @@ MoonAspectsBySign FindMoonAspectsBySign(const ChartPositions& positions, const E
   while (moon_place < order.size() && order[moon_place] != kMoon) ++moon_place;
   aspects.has_moon = moon_place < order.size();
   if (!aspects.has_moon) return aspects;
-  const int moon_sign = Sign(positions.longitude[kMoon]);
+  const int moon_sign = SignOf(positions.longitude[kMoon]);
   for (std::size_t i = 0; i < order.size(); ++i) {
     const BodyId b = order[i];
     if (i == moon_place || !Counts(positions, enabled, b)) continue;
-    const std::string_view word = AspectWordBySign(moon_sign, Sign(positions.longitude[b]));
+    const std::string_view word = AspectWordBySign(moon_sign, SignOf(positions.longitude[b]));
     if (word.empty()) continue;
     (i < moon_place ? aspects.from : aspects.to).push_back({word, b});
   }
@@ -78,10 +73,10 @@ MoonAspectsBySign FindMoonAspectsBySign(const ChartPositions& positions, const E
 bool HasLaterAspectBySign(const ChartPositions& positions, const EnabledBodies& enabled) {
   if (!positions.computed[kMoon]) return false;
   const double moon_degree = DegreeInSign(positions.longitude[kMoon]);
-  const int moon_sign = Sign(positions.longitude[kMoon]);
+  const int moon_sign = SignOf(positions.longitude[kMoon]);
   for (BodyId b = 1; b <= kBodyCount; ++b) {
     if (!Counts(positions, enabled, b) || DegreeInSign(positions.longitude[b]) <= moon_degree) continue;
-    if (!AspectWordBySign(moon_sign, Sign(positions.longitude[b])).empty()) return true;
+    if (!AspectWordBySign(moon_sign, SignOf(positions.longitude[b])).empty()) return true;
   }
   return false;
 }
