@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "base/picture_format.h"
+#include "base/utf8_text.h"
 #include "engine/chart_header.h"
 
 namespace quorvane::cli {
@@ -19,7 +20,9 @@ std::string JsonNumber(double value) {
   return buffer;
 }
 
-std::string JsonString(std::string_view text) {
+// A JSON string is UTF-8: bytes that are not (a Latin-1 name from a settings file) become U+FFFD.
+std::string JsonString(std::string_view raw) {
+  const std::string text = core::ValidUtf8(raw);
   std::string quoted = "\"";
   for (const char c : text) {
     switch (c) {

@@ -291,7 +291,7 @@ TEST_F(ChartComputationTest, TheClockGivesTheMomentAtTheHomePlace) {
   EXPECT_EQ(input.hour, 2);
   EXPECT_EQ(input.minute, 5);
   EXPECT_TRUE(input.is_pm);
-  EXPECT_EQ(input.long_min, 60) << "rounded as the option says; the place is still valid as degrees";
+  EXPECT_EQ(input.long_min, 60) << "rounded as the option says (the home-data check then refuses it)";
   EXPECT_TRUE(input.is_west);
   EXPECT_FALSE(input.is_south);
 
@@ -371,6 +371,11 @@ TEST_F(ChartComputationTest, TheClockChartChecksTheHomePlace) {
        HouseSystem::kPlacidus,
        {kHomeDataMessage, kHomeDataMessage, kHomeDataMessage, kHomeDataMessage}},
       {0, 0, 0, 95, 0, HouseSystem::kMorinus, {kHomeDataMessage}},
+      // The place is checked as the chart takes it, rounded: 89.6 and 24 would be 90n24.
+      {0, 0, 0, 89.6f, 24, HouseSystem::kMorinus, {kHomeDataMessage}},
+      {0, 0, 0, 65.5f, 20, HouseSystem::kPlacidus, {kHighLatitudeMessage}},
+      {0, 10, 59.6f, 10, 0, HouseSystem::kPlacidus, {kHomeDataMessage}},
+      {0, 180.4f, 0, 10, 59.4f, HouseSystem::kPlacidus, {}},
   };
   for (const Case& c : cases) {
     options_.Set(option::kHomeTimeZone, c.zone);

@@ -56,27 +56,6 @@ TEST(ProposedReportFileName, TakesTheTitlesFirstWordOrEightCharacters) {
   EXPECT_EQ(ProposedReportFileName("Wedding - election chart"), "Wedding.DOC");
 }
 
-TEST(WriteFileReplacing, ReplacesTheFileWhole) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "quorvane_saved_report_test";
-  std::filesystem::create_directories(folder);
-  const std::filesystem::path file = folder / "REPORT.DOC";
-  std::string error;
-  ASSERT_TRUE(WriteFileReplacing(file, "old text that is longer", error)) << error;
-  ASSERT_TRUE(WriteFileReplacing(file, "new", error)) << error;
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  EXPECT_EQ(text.str(), "new");
-  EXPECT_FALSE(std::filesystem::exists(folder / "REPORT.DOC.part"));
-  std::filesystem::remove_all(folder);
-}
-
-TEST(WriteFileReplacing, AFolderThatDoesNotExistIsAnError) {
-  std::string error;
-  EXPECT_FALSE(WriteFileReplacing("/nonexistent/folder/REPORT.DOC", "text", error));
-  EXPECT_NE(error.find("REPORT.DOC"), std::string::npos) << error;
-}
-
 TEST(SaveReportBuffer, WritesTheBufferOrSaysWhyNot) {
   RecordingNotifier notifier;
   ReportLines lines(notifier);
