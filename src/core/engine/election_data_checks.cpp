@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/quoted_text.h"
 #include "engine/moment_steps.h"
 #include "places/zone_offsets.h"
 
@@ -50,7 +51,7 @@ Notices HomeDataProblems(const OptionValues& options, HouseSystem system) {
   fail_if(!(zone >= -13.0f && zone <= 12.0f));
   const std::string& zone_name = options.HomeZoneName();
   if (!zone_name.empty() && !IsKnownTimeZone(zone_name)) {
-    problems.push_back(WarningNotice("The home time zone " + zone_name + " (line " +
+    problems.push_back(WarningNotice("The home time zone " + ShownValue(zone_name) + " (line " +
                                      std::to_string(kHomeZoneNameLine) +
                                      " of OPTIONS.OPT) is not in the time-zone database."));
   }

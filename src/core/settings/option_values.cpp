@@ -16,11 +16,14 @@ bool NextLine(std::istringstream& lines, std::string& line) {
   return true;
 }
 
+// Zone names hold no white space; a carriage return or form feed inside the line ends the word too.
+constexpr const char* kWordSeparators = " \t\r\v\f";
+
 // The first word of the home zone line; "-" and a line without a word name no zone.
 std::string HomeZoneNameOf(const std::string& line) {
-  const std::size_t start = line.find_first_not_of(" \t");
+  const std::size_t start = line.find_first_not_of(kWordSeparators);
   if (start == std::string::npos) return {};
-  const std::size_t end = line.find_first_of(" \t", start);
+  const std::size_t end = line.find_first_of(kWordSeparators, start);
   std::string word = line.substr(start, end == std::string::npos ? std::string::npos : end - start);
   return word == "-" ? std::string() : word;
 }

@@ -72,6 +72,8 @@ TEST(ParseOptions, Line131NamesTheHomeZone) {
       {OptionsText("\r\nEurope/Berlin\r\n"), ""},
       {OptionsText(""), ""},
       {"1      option\r\n\r\n" + OptionsText("Europe/Berlin\r\n"), ""},
+      {OptionsText("  Europe/Berlin\rold Mac line end\r\n"), "Europe/Berlin"},  // found by options_fuzz
+      {OptionsText("\fAsia/Tokyo\v\r\n"), "Asia/Tokyo"},
   };
   for (const Case& c : cases) {
     OptionValues options;
