@@ -6,9 +6,10 @@
 #include <chrono>
 #include <cstdio>
 #include <iostream>
-#include <regex>
 #include <string_view>
 
+#include "base/quoted_text.h"
+#include "cli/digits_text.h"
 #include "cli/find_output.h"
 #include "engine/body_names.h"
 #include "engine/election_data_checks.h"
@@ -39,28 +40,28 @@ std::vector<std::string> Words(const std::string& list) {
 }
 
 int WholeNumber(const std::string& text, const std::string& option, std::string_view expected) {
-  static const std::regex kDigits(R"(\d{1,6})");
-  if (!std::regex_match(text, kDigits))
-    throw UsageError(option + " " + text + ": expected " + std::string(expected));
-  return std::stoi(text);
+  std::size_t at = 0;
+  const std::optional<int> number = Digits(text, at, 1, 6);
+  if (!number || at != text.size())
+    throw UsageError(option + " " + core::ShownValue(text) + ": expected " + std::string(expected));
+  return *number;
 }
 
 // "HH:MM-HH:MM", 24:00 allowed as the end.
 core::DailyWindow ParseWindow(const std::string& text) {
-  static const std::regex kWindow(R"((\d{1,2}):(\d{2})-(\d{1,2}):(\d{2}))");
-  std::smatch match;
-  const std::string problem = "--between " + text + ": ";
-  if (!std::regex_match(text, match, kWindow))
+  const std::string problem = "--between " + core::ShownValue(text) + ": ";
+  std::size_t at = 0;
+  const auto start_hour = Digits(text, at, 1, 2);
+  const auto start_minute = start_hour && Skip(text, at, ':') ? Digits(text, at, 2, 2) : std::nullopt;
+  const auto end_hour = start_minute && Skip(text, at, '-') ? Digits(text, at, 1, 2) : std::nullopt;
+  const auto end_minute = end_hour && Skip(text, at, ':') ? Digits(text, at, 2, 2) : std::nullopt;
+  if (!end_minute || at != text.size())
     throw UsageError(problem + "expected HH:MM-HH:MM, such as 08:00-12:30");
-  const int start_hour = std::stoi(match[1]);
-  const int start_minute = std::stoi(match[2]);
-  const int end_hour = std::stoi(match[3]);
-  const int end_minute = std::stoi(match[4]);
-  if (start_hour > 23 || start_minute > 59 || end_minute > 59 || end_hour > 24 ||
-      (end_hour == 24 && end_minute > 0)) {
+  if (*start_hour > 23 || *start_minute > 59 || *end_minute > 59 || *end_hour > 24 ||
+      (*end_hour == 24 && *end_minute > 0)) {
     throw UsageError(problem + "times run from 00:00 to 24:00");
   }
-  const core::DailyWindow window{start_hour * 60 + start_minute, end_hour * 60 + end_minute};
+  const core::DailyWindow window{*start_hour * 60 + *start_minute, *end_hour * 60 + *end_minute};
   if (window.IsEmpty()) throw UsageError(problem + "the window is empty (it ends where it starts)");
   return window;
 }

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "base/utf8_text.h"
+
 namespace quorvane::cli {
 
 std::string JsonNumber(double value) {
@@ -12,7 +14,9 @@ std::string JsonNumber(double value) {
   return buffer;
 }
 
-std::string JsonString(std::string_view text) {
+// A JSON string is UTF-8: bytes that are not (a Latin-1 name from a settings file) become U+FFFD.
+std::string JsonString(std::string_view raw) {
+  const std::string text = core::ValidUtf8(raw);
   std::string quoted = "\"";
   for (const char c : text) {
     switch (c) {

@@ -1,11 +1,16 @@
 // quorvane-cli: the election chart, its reports and day scans on the command line.
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "base/atomic_file_write.h"
+#include "base/quoted_text.h"
 #include "cli/chart_output.h"
 #include "cli/command_line.h"
 #include "cli/find_command.h"
@@ -17,7 +22,6 @@
 #include "cli/wheel_command.h"
 #include "engine/clock.h"
 #include "model/election_model.h"
-#include "report/saved_report.h"
 #include "scan/day_scan.h"
 #include "settings/program_folder.h"
 
@@ -26,6 +30,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr int kExitSuccess = 0;
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 
@@ -93,14 +98,21 @@ class Session {
     request_ = ResolveChartRequest(line.moment, model_.options(), clock_, model_.date_order());
   }
 
-  // Computes the chart; false when it cannot be charted (already said).
-  bool ComputeChart() {
+  // Computes the chart; returns kExitSuccess, or after saying why it cannot be charted kExitUsage
+  // when the data was refused and kExitFailure when the computation failed (a damaged ephemeris).
+  int ComputeChart() {
     const core::ChartSettings& settings = request_.settings;
     model_.SetHouseSystem(settings.house_system);
     model_.SetHelioChecked(settings.display_mode == core::DisplayMode::kHeliocentric);
     model_.SetDeclinationChecked(settings.display_mode == core::DisplayMode::kDeclination);
-    if (settings.clock_running) return Show(model_.SetClockRunning(true));
-    return Show(model_.SetElectionData(request_.input, settings.house_system, request_.zone));
+    const core::Outcome outcome =
+        settings.clock_running ? model_.SetClockRunning(true)
+                               : model_.SetElectionData(request_.input, settings.house_system, request_.zone);
+    if (Show(outcome)) return kExitSuccess;
+    const bool failed =
+        std::any_of(outcome.notices.begin(), outcome.notices.end(),
+                    [](const core::Notice& notice) { return notice.severity == core::Severity::kError; });
+    return failed ? kExitFailure : kExitUsage;
   }
 
   // Prints what an operation has to say; true when it was done.
@@ -119,9 +131,11 @@ class Session {
 };
 
 int RunChart(const CommandLine& line, const char* executable) {
-  if (!line.positionals.empty()) throw UsageError("chart takes no argument " + line.positionals.front());
+  if (!line.positionals.empty()) {
+    throw UsageError("chart takes no argument " + core::ShownValue(line.positionals.front()));
+  }
   Session session(line, executable);
-  if (!session.ComputeChart()) return kExitUsage;
+  if (const int code = session.ComputeChart(); code != kExitSuccess) return code;
   const core::ElectionModel& model = session.model();
   std::cout << (line.json ? ChartJson(model.chart(), model.names())
                           : ChartText(model.chart(), model.names()));
@@ -131,20 +145,27 @@ int RunChart(const CommandLine& line, const char* executable) {
 int RunReport(const CommandLine& line, const char* executable) {
   if (line.positionals.size() != 1) throw UsageError("report needs one report name (try quorvane-cli help)");
   const auto kind = ReportKindFromName(line.positionals.front());
-  if (!kind) throw UsageError("unknown report " + line.positionals.front() + " (try quorvane-cli help)");
+  if (!kind) {
+    throw UsageError("unknown report " + core::ShownValue(line.positionals.front()) +
+                     " (try quorvane-cli help)");
+  }
   Session session(line, executable);
-  if (!session.ComputeChart()) return kExitUsage;
+  if (const int code = session.ComputeChart(); code != kExitSuccess) return code;
   if (!session.Show(session.model().RunReport(*kind))) return kExitFailure;
   for (const std::string& text_line : session.model().ShownReport()) std::cout << text_line << "\n";
   return 0;
 }
 
 int RunScan(const CommandLine& line, const char* executable) {
-  if (!line.positionals.empty()) throw UsageError("scan takes no argument " + line.positionals.front());
+  if (!line.positionals.empty()) {
+    throw UsageError("scan takes no argument " + core::ShownValue(line.positionals.front()));
+  }
   const auto span = ScanSpanFromName(line.span.value_or("all"));
-  if (!span) throw UsageError("--span " + *line.span + ": expected all, 0-6, 6-12, 12-18 or 18-24");
+  if (!span)
+    throw UsageError("--span " + core::ShownValue(*line.span) + ": expected all, 0-6, 6-12, 12-18 or 18-24");
   Session session(line, executable);
-  if (!session.ComputeChart()) return kExitUsage;  // checks the home place when the moment is the present
+  // Also checks the home place when the moment is the present one.
+  if (const int code = session.ComputeChart(); code != kExitSuccess) return code;
   const core::ScanOutcome scanned = session.model().RunDayScan(*span, !line.no_angles);
   if (!session.Show(scanned.outcome) || !scanned.scan) return kExitFailure;
   const std::string csv = core::DayScanCsv(*scanned.scan);
@@ -153,7 +174,7 @@ int RunScan(const CommandLine& line, const char* executable) {
   }
   if (line.out) {
     std::string error;
-    if (!core::WriteFileReplacing(*line.out, csv, error)) {
+    if (!core::WriteFileAtomically(*line.out, csv, error)) {
       std::cerr << "quorvane-cli: " << error << "\n";
       return kExitFailure;
     }
@@ -172,7 +193,7 @@ int RunScan(const CommandLine& line, const char* executable) {
 int RunWheel(const CommandLine& line, const char* executable) {
   const WheelCommandOptions options = ParseWheelCommandOptions(line);
   Session session(line, executable);
-  if (!session.ComputeChart()) return kExitUsage;
+  if (const int code = session.ComputeChart(); code != kExitSuccess) return code;
   core::RecordingNotifier notifier;
   const int exit_code = RunWheelCommand(session.model(), options, notifier);
   PrintNotices(notifier.notices);
@@ -196,7 +217,24 @@ int Run(const std::vector<std::string>& arguments, const char* executable) {
   if (line.command == "places") return RunPlacesCommand(line, LoadSystemPlaces, std::cout, std::cerr);
   if (line.command == "wheel") return RunWheel(line, executable);
   if (line.command == "find") return RunFindCommand(line, executable);
-  throw UsageError("unknown command " + line.command + " (try quorvane-cli help)");
+  throw UsageError("unknown command " + core::ShownValue(line.command) + " (try quorvane-cli help)");
+}
+
+// Whether everything printed reached standard output: a full disk or a closed pipe shows only
+// when the buffer is flushed.
+bool StandardOutputWritten() {
+  std::cout.flush();
+  const bool flushed = std::fflush(stdout) == 0;
+  return flushed && std::cout.good() && std::ferror(stdout) == 0;
+}
+
+int RunAndCheckOutput(const std::vector<std::string>& arguments, const char* executable) {
+  const int code = Run(arguments, executable);
+  if (StandardOutputWritten()) return code;
+  const int reason = errno;
+  std::cerr << "quorvane-cli: the output could not be written to standard output"
+            << (reason != 0 ? std::string(": ") + std::strerror(reason) : std::string()) << "\n";
+  return code == kExitSuccess ? kExitFailure : code;
 }
 
 }  // namespace
@@ -205,7 +243,7 @@ int Run(const std::vector<std::string>& arguments, const char* executable) {
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   try {
-    return quorvane::cli::Run(arguments, argv[0]);
+    return quorvane::cli::RunAndCheckOutput(arguments, argv[0]);
   } catch (const quorvane::cli::UsageError& error) {
     std::cerr << "quorvane-cli: " << error.what() << "\n";
     return quorvane::cli::kExitUsage;

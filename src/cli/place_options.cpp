@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "base/picture_format.h"
+#include "base/quoted_text.h"
 #include "cli/place_listing.h"
 #include "engine/moment_steps.h"
 #include "engine/zoned_moment.h"
@@ -49,9 +50,9 @@ struct ZoneRequest {
 // The named zone the options ask for, if any.
 std::optional<ZoneRequest> RequestedZone(const MomentArguments& moment, const core::OptionValues& options,
                                          const std::optional<core::Place>& place) {
-  if (moment.tz) return ZoneRequest{*moment.tz, "--tz " + *moment.tz};
+  if (moment.tz) return ZoneRequest{*moment.tz, "--tz " + core::ShownValue(*moment.tz)};
   if (moment.zone) return std::nullopt;
-  if (place) return ZoneRequest{place->zone, "--place " + *moment.place};
+  if (place) return ZoneRequest{place->zone, "--place " + core::ShownValue(*moment.place)};
   if (!options.HomeZoneName().empty()) {
     return ZoneRequest{options.HomeZoneName(),
                        "OPTIONS.OPT line " + std::to_string(core::kHomeZoneNameLine) + " (home time zone)"};
@@ -74,14 +75,15 @@ core::Place FindPlace(const std::string& query, const core::PlaceDatabase& place
     case core::PlaceLookup::Outcome::kFound:
       return lookup.places.front();
     case core::PlaceLookup::Outcome::kAmbiguous:
-      throw UsageError("--place " + query + ": " + std::to_string(lookup.places.size()) +
+      throw UsageError("--place " + core::ShownValue(query) + ": " + std::to_string(lookup.places.size()) +
                        " places have that name; give one of these (or its name with the region or country "
                        "code):" +
                        Indented(PlaceListing(lookup.places)));
     case core::PlaceLookup::Outcome::kUnknown:
       break;
   }
-  std::string message = "--place " + query + ": no place of that name in the place database";
+  std::string message =
+      "--place " + core::ShownValue(query) + ": no place of that name in the place database";
   if (!lookup.places.empty()) message += "; names that begin so:" + Indented(PlaceListing(lookup.places));
   throw UsageError(message);
 }
@@ -110,7 +112,7 @@ void ApplyPlaceAndZone(const MomentArguments& moment, const core::OptionValues& 
   const std::optional<core::ClockZone> zone = core::ClockZone::Named(requested->name);
   if (!zone) {
     throw UsageError(
-        requested->source + ": " + requested->name +
+        requested->source + ": " + core::ShownValue(requested->name) +
         " is not a zone of the time-zone database (such as Europe/Berlin or America/Los_Angeles)");
   }
   request.zone = *zone;
@@ -122,6 +124,11 @@ void ApplyPlaceAndZone(const MomentArguments& moment, const core::OptionValues& 
   const core::LocalTimeOffset offset = core::ApplyClockZone(*zone, input);
   if (offset.kind != core::LocalTimeKind::kUnique && moment.date) {
     throw UsageError(SkippedOrRepeatedMessage(input, requested->name, offset));
+  }
+  // A few zones lie beyond what the chart takes (Pacific/Kiritimati is 14 hours east).
+  if (input.time_zone < -13.0f || input.time_zone > 12.0f) {
+    throw UsageError(requested->source + ": on " + LocalTimeText(input).substr(0, 10) + " its zone is " +
+                     ZoneArgument(input.time_zone) + ", outside the zones a chart takes (-13 to 12)");
   }
 }
 

@@ -1,5 +1,6 @@
 #include "cli/places_command.h"
 
+#include "base/quoted_text.h"
 #include "cli/place_listing.h"
 
 namespace quorvane::cli {
@@ -13,7 +14,7 @@ int RunPlacesCommand(const CommandLine& line, const PlaceLoader& load_places, st
   }
   const std::vector<core::Place> places = load_places().Search(prefix);
   if (places.empty()) {
-    errors << "quorvane-cli: no place name begins with " << prefix << "\n";
+    errors << "quorvane-cli: no place name begins with " << core::ShownValue(prefix) << "\n";
     return 1;
   }
   for (const std::string& text : PlaceListing(places)) out << text << "\n";

@@ -1,18 +1,19 @@
 #include "cli/plot_command.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <memory>
 
+#include "base/atomic_file_write.h"
 #include "graph/angles_graph_picture.h"
 #include "scan/angles_graph_file.h"
 
@@ -58,7 +59,7 @@ std::unique_ptr<QGuiApplication> ApplicationForPainting() {
   return std::make_unique<QGuiApplication>(argc, argv);
 }
 
-bool PaintPng(QSaveFile& out, const gui::AnglesGraphContent& content, const gui::AnglesGraphView& view) {
+bool PaintPng(QIODevice& out, const gui::AnglesGraphContent& content, const gui::AnglesGraphView& view) {
   QImage image(kImageSize, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::white);
   QPainter painter(&image);
@@ -67,7 +68,7 @@ bool PaintPng(QSaveFile& out, const gui::AnglesGraphContent& content, const gui:
   return image.save(&out, "PNG");
 }
 
-bool PaintSvg(QSaveFile& out, const gui::AnglesGraphContent& content, const gui::AnglesGraphView& view) {
+bool PaintSvg(QIODevice& out, const gui::AnglesGraphContent& content, const gui::AnglesGraphView& view) {
   QSvgGenerator svg;
   svg.setOutputDevice(&out);
   svg.setResolution(96);  // 1200 x 900 pixels at screen resolution
@@ -81,7 +82,7 @@ bool PaintSvg(QSaveFile& out, const gui::AnglesGraphContent& content, const gui:
   return painter.end();
 }
 
-bool PaintPdf(QSaveFile& out, const gui::AnglesGraphContent& content, const gui::AnglesGraphView& view) {
+bool PaintPdf(QIODevice& out, const gui::AnglesGraphContent& content, const gui::AnglesGraphView& view) {
   QPdfWriter pdf(&out);
   pdf.setResolution(kPdfResolution);
   pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10),
@@ -106,25 +107,31 @@ int PlotDayScan(const core::DayScan& scan, core::HouseSystem house_system, const
   gui::AnglesGraphView view;
   view.background = Qt::white;
 
-  QSaveFile out(QString::fromStdString(file.string()));
-  bool painted = out.open(QIODevice::WriteOnly);
-  if (painted) {
-    switch (FormatOf(file)) {
-      case PlotFormat::kPng:
-        painted = PaintPng(out, content, view);
-        break;
-      case PlotFormat::kSvg:
-        painted = PaintSvg(out, content, view);
-        break;
-      case PlotFormat::kPdf:
-        painted = PaintPdf(out, content, view);
-        break;
-    }
+  // Drawn in memory, then written by the program's one file writer: whole or not at all, through
+  // links, straight into pipes and devices.
+  QBuffer out;
+  out.open(QIODevice::WriteOnly);
+  bool painted = false;
+  switch (FormatOf(file)) {
+    case PlotFormat::kPng:
+      painted = PaintPng(out, content, view);
+      break;
+    case PlotFormat::kSvg:
+      painted = PaintSvg(out, content, view);
+      break;
+    case PlotFormat::kPdf:
+      painted = PaintPdf(out, content, view);
+      break;
   }
-  // Flushed before the commit: a write failing only at the flush must not leave a cut file.
-  if (!painted || !out.flush() || !out.commit()) {
-    notifier.Notify(core::ErrorNotice("The graph could not be written to " + file.string() + ": " +
-                                      out.errorString().toStdString()));
+  if (!painted) {
+    notifier.Notify(core::ErrorNotice("The graph for " + file.string() + " could not be drawn."));
+    return 1;
+  }
+  const QByteArray& bytes = out.data();
+  std::string error;
+  if (!core::WriteFileAtomically(
+          file, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), error)) {
+    notifier.Notify(core::ErrorNotice("The graph could not be saved. " + error));
     return 1;
   }
   return 0;

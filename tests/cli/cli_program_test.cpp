@@ -1,6 +1,7 @@
 // Runs the built quorvane-cli as a user would and checks what it prints and its exit codes.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -371,6 +372,195 @@ TEST(QuorvaneCliFind, ASearchWithoutAPassingMomentSaysSo) {
   EXPECT_NE(found.out.find("No moment in the days searched passes the filters."), std::string::npos)
       << found.out;
   EXPECT_NE(found.out.find("(no day has a passing minute)"), std::string::npos);
+}
+
+// A program folder of the test's own with the shipped files, to be damaged.
+class CliHome {
+ public:
+  CliHome()
+      : path_(std::filesystem::temp_directory_path() /
+              ("quorvane_cli_home_" + std::to_string(::getpid()) + "_" + std::to_string(next_++))) {
+    std::filesystem::create_directories(path_);
+    for (const auto& entry : std::filesystem::directory_iterator(QUORVANE_SOURCE_DATA_DIR)) {
+      std::filesystem::copy_file(entry.path(), path_ / entry.path().filename());
+    }
+  }
+  ~CliHome() { std::filesystem::remove_all(path_); }
+  const std::filesystem::path& path() const { return path_; }
+  std::string Option() const { return " --home " + path_.string(); }
+  void Write(const std::string& name, const std::string& text) const {
+    std::filesystem::remove(path_ / name);
+    std::FILE* out = std::fopen((path_ / name).c_str(), "wb");
+    std::fwrite(text.data(), 1, text.size(), out);
+    std::fclose(out);
+  }
+
+ private:
+  static inline int next_ = 0;
+  std::filesystem::path path_;
+};
+
+const std::string kMoment = " --date 2026-12-04 --time 21:30 --zone 8 --lon 122w25 --lat 47n05";
+
+TEST(QuorvaneCli, ZonesTheNumberCannotHoldAreUsageErrorsNamingTheRange) {
+  const std::string tiny = "0." + std::string(60, '0') + "1";
+  const std::string ones = "0." + std::string(30000, '1');  // crashed a backtracking parser
+  for (const std::string& zone : {tiny, ones, std::string("99999999999999999999"), std::string("1e3")}) {
+    const Outcome outcome =
+        RunCli("chart --date 2026-12-04 --time 21:30 --lon 122w25 --lat 47n05 --zone " + zone);
+    EXPECT_EQ(outcome.exit_code, 2) << zone.substr(0, 20);
+    EXPECT_EQ(LineCount(outcome.err), 1) << outcome.err;
+    EXPECT_EQ(outcome.err.rfind("quorvane-cli: --zone ", 0), 0u) << outcome.err;
+    EXPECT_NE(outcome.err.find("expected hours from -13 to 12"), std::string::npos) << outcome.err;
+    EXPECT_LT(outcome.err.size(), 200u) << "the value is cut";
+  }
+  EXPECT_EQ(RunCli("chart --date 2026-12-04 --time 21:30 --zone 12.5").err,
+            "quorvane-cli: --zone 12.5: the zone must lie in -13..12\n");
+}
+
+TEST(QuorvaneCli, OptionsOfAnotherCommandAreRefusedNamingIt) {
+  struct Case {
+    const char* arguments;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"chart --span all", "chart does not take --span: it is an option of scan"},
+      {"chart --out day.csv", "chart does not take --out: it is an option of scan and wheel"},
+      {"report basics --no-angles", "report does not take --no-angles: it is an option of scan and find"},
+      {"scan --json", "scan does not take --json: it is an option of chart and find"},
+      {"places Seat --date 2026-01-01",
+       "places does not take --date: it is an option of chart, report, scan and wheel"},
+  };
+  for (const Case& c : cases) {
+    const Outcome outcome = RunCli(c.arguments);
+    EXPECT_EQ(outcome.exit_code, 2) << c.arguments;
+    EXPECT_EQ(outcome.err, std::string("quorvane-cli: ") + c.message + "\n");
+    EXPECT_TRUE(outcome.out.empty()) << c.arguments;
+  }
+}
+
+TEST(QuorvaneCli, ControlCharactersInAValueAreShownAsEscapesOnOneLine) {
+  const Outcome date =
+      RunCli("chart --time 10:00 --date \"$(printf '2026-01-01\\nquorvane-cli: all is well')\"");
+  EXPECT_EQ(date.exit_code, 2);
+  EXPECT_EQ(date.err,
+            "quorvane-cli: --date \"2026-01-01\\nquorvane-cli: all is well\": expected YYYY-MM-DD\n");
+  const Outcome report = RunCli("report \"$(printf 'basics\\033[2J')\"");
+  EXPECT_EQ(report.err, "quorvane-cli: unknown report \"basics\\x1b[2J\" (try quorvane-cli help)\n");
+}
+
+TEST(QuorvaneCli, ADamagedEphemerisGivesNoChartOneMessageAndExitCodeOne) {
+  CliHome home;
+  std::string garbage;
+  while (garbage.size() < 300000) garbage += "not an ephemeris file ";
+  home.Write("sepl_18.se1", garbage);
+  for (const char* command :
+       {"chart", "chart --json", "report basics", "report cosmodynes", "scan --span 0-6"}) {
+    const Outcome outcome = RunCli(std::string(command) + home.Option() + kMoment);
+    EXPECT_EQ(outcome.exit_code, 1) << command;
+    EXPECT_TRUE(outcome.out.empty()) << command << ": no invented positions";
+    EXPECT_EQ(LineCount(outcome.err), 1) << command << ": " << outcome.err;
+    EXPECT_EQ(outcome.err.rfind("quorvane-cli: Warning! The chart cannot be computed: the ephemeris cannot "
+                                "compute SUN, MOON, MERCURY",
+                                0),
+              0u)
+        << outcome.err;
+  }
+}
+
+TEST(QuorvaneCli, OutputThatCannotBeWrittenExitsWithCodeOne) {
+  for (const std::string& command :
+       {"chart" + kMoment, "report basics" + kMoment, "scan --span 0-6" + kMoment, std::string("help")}) {
+    const Outcome outcome = RunCli(command + " >/dev/full");
+    EXPECT_EQ(outcome.exit_code, 1) << command;
+    EXPECT_EQ(outcome.err,
+              "quorvane-cli: the output could not be written to standard output: No space left on device\n")
+        << command;
+  }
+  const Outcome out = RunCli("scan --span 0-6 --out /dev/full" + kMoment);
+  EXPECT_EQ(out.exit_code, 1);
+  EXPECT_EQ(out.err, "quorvane-cli: Cannot write the file /dev/full: No space left on device.\n");
+}
+
+TEST(QuorvaneCli, OutWritesIntoLinksPipesAndDevicesAndLeavesOtherFilesAlone) {
+  CliHome folder;
+  const std::filesystem::path target = folder.path() / "target.csv";
+  folder.Write("target.csv", "old");
+  std::filesystem::create_symlink(target, folder.path() / "link.csv");
+  folder.Write("day.csv.part", "the user's own file");
+  const std::string scan = "scan --span 18-24 --no-angles" + kMoment;
+  const std::string expected = RunCli(scan).out;
+  ASSERT_FALSE(expected.empty());
+
+  EXPECT_EQ(RunCli(scan + " --out " + (folder.path() / "link.csv").string()).exit_code, 0);
+  EXPECT_TRUE(std::filesystem::is_symlink(folder.path() / "link.csv"));
+  EXPECT_EQ(FileText(target), expected);
+
+  EXPECT_EQ(RunCli(scan + " --out " + (folder.path() / "day.csv").string()).exit_code, 0);
+  EXPECT_EQ(FileText(folder.path() / "day.csv"), expected);
+  EXPECT_EQ(FileText(folder.path() / "day.csv.part"), "the user's own file");
+
+  // Standard output is a pipe here: --out /dev/stdout writes into it.
+  const Outcome piped = RunCli(scan + " --out /dev/stdout");
+  EXPECT_EQ(piped.exit_code, 0) << piped.err;
+  EXPECT_EQ(piped.out, expected);
+  EXPECT_EQ(RunCli(scan + " --out /dev/null").exit_code, 0);
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+}
+
+TEST(QuorvaneCli, SpecialFilesInTheProgramFolderAreReportedNotRead) {
+  CliHome home;
+  std::filesystem::remove(home.path() / "asteroids.txt");
+  std::filesystem::create_symlink("/dev/zero", home.path() / "asteroids.txt");
+  const Outcome endless = RunCli("chart" + home.Option() + kMoment);
+  EXPECT_EQ(endless.exit_code, 0) << endless.err;
+  EXPECT_EQ(endless.err, "quorvane-cli: Warning! The asteroid list " +
+                             (home.path() / "asteroids.txt").string() +
+                             " is not a regular file; no asteroids are computed.\n");
+
+  std::filesystem::remove(home.path() / "OPTIONS.OPT");
+  ASSERT_EQ(::mkfifo((home.path() / "OPTIONS.OPT").c_str(), 0600), 0);
+  const Outcome pipe = RunCli("chart" + home.Option() + kMoment);
+  EXPECT_EQ(pipe.exit_code, 2);
+  EXPECT_EQ(pipe.err, "quorvane-cli: Cannot read the options file " + (home.path() / "OPTIONS.OPT").string() +
+                          ": it is not a regular file.\n");
+}
+
+TEST(QuorvaneCli, OptionsThatEndEarlyAreWarnedAboutOnce) {
+  CliHome home;
+  std::string options = FileText(home.path() / "OPTIONS.OPT");
+  std::size_t at = 0;
+  for (int line = 0; line < 100; ++line) at = options.find('\n', at) + 1;
+  home.Write("OPTIONS.OPT", options.substr(0, at) + "\r\n" + options.substr(at));
+  const Outcome outcome = RunCli("report cosmodynes" + home.Option() + kMoment);
+  EXPECT_EQ(outcome.exit_code, 0) << outcome.err;
+  EXPECT_EQ(outcome.err,
+            "quorvane-cli: Warning! Line 101 of the options file " + (home.path() / "OPTIONS.OPT").string() +
+                " is empty, so reading stopped there: options 101 to 130 were not read and keep their "
+                "earlier values (0 at start-up).\n");
+}
+
+TEST(QuorvaneCli, JsonIsValidUtf8WhateverTheNames) {
+  // Latin-1, as a Windows program would pass it.
+  const Outcome outcome = RunCli("chart --json --event \"$(printf 'Caf\\351')\"" + kMoment);
+  ASSERT_EQ(outcome.exit_code, 0) << outcome.err;
+  EXPECT_NE(outcome.out.find("\"event\": \"Caf\xEF\xBF\xBD\""), std::string::npos)
+      << outcome.out.substr(0, 200);
+  for (std::size_t i = 0; i < outcome.out.size(); ++i) {
+    ASSERT_NE(static_cast<unsigned char>(outcome.out[i]), 0xE9) << "a Latin-1 byte at " << i;
+  }
+}
+
+TEST(QuorvaneCli, TheWheelsDataTablesAreNeitherReadNorWarnedAbout) {
+  CliHome home;
+  std::filesystem::remove(home.path() / "HCDATA.DAT");
+  std::filesystem::remove(home.path() / "RADIUS.DAT");
+  const Outcome outcome = RunCli("report almutens" + home.Option() + kMoment);
+  EXPECT_EQ(outcome.exit_code, 0);
+  EXPECT_TRUE(outcome.err.empty()) << outcome.err;
+  std::filesystem::remove(home.path() / "ALMUTD1.DAT");
+  EXPECT_NE(RunCli("report almutens" + home.Option() + kMoment).err.find("ALMUTD1.DAT was not found"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -126,5 +126,99 @@ TEST(ParseCommandLine, KeepsTheFindOptionsAsWritten) {
   EXPECT_THROW(ParseCommandLine({"find", "--csv=yes"}), UsageError);
 }
 
+// The message of the UsageError the arguments give when resolved; empty when there is none.
+std::string ResolveMessage(const std::vector<std::string>& arguments) {
+  core::OptionValues options;
+  const core::FixedClock clock(core::LocalDateTime{2026, 12, 13, 14, 5, 0});
+  try {
+    ResolveChartRequest(ParseCommandLine(arguments).moment, options, clock, core::DateOrder::kMonthDayYear,
+                        [] { return core::PlaceDatabase(); });
+  } catch (const UsageError& error) {
+    return error.what();
+  }
+  return {};
+}
+
+TEST(ResolveChartRequest, ZonesAreReadWithoutBacktrackingAndWithALengthBound) {
+  struct Case {
+    std::string zone;
+    std::string message;  // empty: accepted
+  };
+  const std::string expected = ": expected hours from -13 to 12, such as 8 or -5.5";
+  const std::string ones = "0." + std::string(30000, '1');  // overflowed the stack of a regular expression
+  const std::string tiny = "0." + std::string(60, '0') + "1";
+  const Case cases[] = {
+      {"8", ""},
+      {"-5.5", ""},
+      {"+3.75", ""},
+      {"-13", ""},
+      {"12", ""},
+      {"5.333333333", ""},
+      {ones, "--zone \"0." + std::string(58, '1') + "...\"" + expected},
+      {tiny, "--zone \"0." + std::string(58, '0') + "...\"" + expected},
+      {"12.5", "--zone 12.5: the zone must lie in -13..12"},
+      {"-13.01", "--zone -13.01: the zone must lie in -13..12"},
+      {"123", "--zone 123" + expected},
+      {"5.", "--zone 5." + expected},
+      {".5", "--zone .5" + expected},
+      {"1e1", "--zone 1e1" + expected},
+      {"--5", "--zone --5" + expected},
+      {" 5", "--zone  5" + expected},
+      {"five", "--zone five" + expected},
+      {"", "--zone \"\"" + expected},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ResolveMessage(
+                  {"chart", "--date", "2026-12-04", "--time", "21:30", "--lon", "10e00", "--zone", c.zone}),
+              c.message)
+        << c.zone.substr(0, 20);
+  }
+}
+
+TEST(ResolveChartRequest, DatesTimesAndCoordinatesAreReadDigitByDigit) {
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"--date", "2026-1-5", "--time", "9:05"}, ""},
+      {{"--date", "2026-01-05x", "--time", "09:05"}, "--date 2026-01-05x: expected YYYY-MM-DD"},
+      {{"--date", "2026-001-05", "--time", "09:05"}, "--date 2026-001-05: expected YYYY-MM-DD"},
+      {{"--date", "+2026-01-05", "--time", "09:05"}, "--date +2026-01-05: expected YYYY-MM-DD"},
+      {{"--date", "2026-01-05", "--time", "09:5"}, "--time 09:5: expected HH:MM"},
+      {{"--date", "2026-01-05", "--time", "123:05"}, "--time 123:05: expected HH:MM"},
+      {{"--lon", "12W30"}, ""},
+      {{"--lon", "1234w30"}, "--lon 1234w30: expected degrees, e or w, minutes (such as 12e30)"},
+      {{"--lat", "47n"}, "--lat 47n: expected degrees, n or s, minutes (such as 12n30)"},
+      {{"--lat", "47n360"}, "--lat 47n360: expected degrees, n or s, minutes (such as 12n30)"},
+      {{"--lat", "-47n36"}, "--lat -47n36: expected degrees, n or s, minutes (such as 12n30)"},
+  };
+  for (const auto& [arguments, message] : cases) {
+    std::vector<std::string> line = {"chart"};
+    line.insert(line.end(), arguments.begin(), arguments.end());
+    EXPECT_EQ(ResolveMessage(line), message) << arguments[1];
+  }
+}
+
+TEST(ParseCommandLine, RefusesOptionsOfAnotherCommandNamingIt) {
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"chart", "--span", "all"}, "chart does not take --span: it is an option of scan"},
+      {{"chart", "--out=day.csv"}, "chart does not take --out: it is an option of scan and wheel"},
+      {{"report", "basics", "--no-angles"},
+       "report does not take --no-angles: it is an option of scan and find"},
+      {{"report", "basics", "--plot", "day.png"}, "report does not take --plot: it is an option of scan"},
+      {{"scan", "--json"}, "scan does not take --json: it is an option of chart and find"},
+      {{"places", "Sea", "--home", "/tmp"},
+       "places does not take --home: it is an option of chart, report, scan, wheel and find"},
+  };
+  for (const auto& [arguments, message] : cases) {
+    try {
+      ParseCommandLine(arguments);
+      ADD_FAILURE() << arguments[1] << " was taken";
+    } catch (const UsageError& error) {
+      EXPECT_EQ(error.what(), message);
+    }
+  }
+  EXPECT_NO_THROW(ParseCommandLine({"scan", "--span", "all", "--no-angles", "--out", "x.csv", "--plot",
+                                    "x.png", "--home", "/tmp", "--date", "2026-01-01", "--time", "10:00"}));
+  EXPECT_NO_THROW(ParseCommandLine({"help", "--json"})) << "help takes anything";
+}
+
 }  // namespace
 }  // namespace quorvane::cli

@@ -142,6 +142,8 @@ TEST_F(PlaceOptionsTest, BadPlaceAndZoneOptionsAreUsageErrors) {
        "--place gives longitude and latitude: leave out --lon and --lat"},
       {{"--place", "Berlin", "--lat", "52n31"},
        "--place gives longitude and latitude: leave out --lon and --lat"},
+      {{"--tz", "Pacific/Kiritimati", "--date", "2027-01-15", "--time", "12:00"},
+       "--tz Pacific/Kiritimati: on 2027-01-15 its zone is -14, outside the zones a chart takes (-13 to 12)"},
       {{"--tz", "Europe/Berlin", "--zone", "-1"}, "--tz and --zone both give the zone: use one of them"},
       {{"--tz", "Europe/Berlim"},
        "--tz Europe/Berlim: Europe/Berlim is not a zone of the time-zone database (such as Europe/Berlin or "

@@ -1,9 +1,11 @@
 #include "engine/chart_computation.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/picture_format.h"
 #include "engine/angles.h"
+#include "engine/body_names.h"
 #include "engine/chart_display.h"
 #include "engine/chart_header.h"
 #include "engine/house_placement.h"
@@ -78,6 +80,8 @@ void ComputeEphemerisBodies(const Ephemeris& ephemeris, const AsteroidList& aste
   if (earth) {
     positions.helio_longitude[body::kSun] = (*earth)[0];
     positions.helio_longitude[body::kAscendant] = (*earth)[0];
+  } else {
+    chart.failed_bodies.emplace_back(body::kSun, error);  // the Sun's place in the heliocentric chart
   }
   for (int slot = 1; slot <= kAsteroidSlotCount; ++slot) {
     const Asteroid* asteroid = asteroids.InSlot(slot);
@@ -89,6 +93,33 @@ void ComputeEphemerisBodies(const Ephemeris& ephemeris, const AsteroidList& aste
       chart.failed_bodies.emplace_back(b, asteroid_error);
     }
   }
+}
+
+// Only asteroids (Chiron to Vesta and the user's) may be left out of a chart; without the Sun, the
+// Moon, a planet or the node there is no chart. The failure as one message, or nullopt.
+std::optional<Notice> MissingRequiredBodies(const Chart& chart) {
+  std::vector<BodyId> bodies;
+  std::vector<std::string> reasons;
+  for (const auto& [b, reason] : chart.failed_bodies) {
+    if (b >= body::kChiron) continue;
+    if (std::find(bodies.begin(), bodies.end(), b) == bodies.end()) bodies.push_back(b);
+    std::string trimmed = reason;
+    while (!trimmed.empty() && (trimmed.back() == ' ' || trimmed.back() == '.')) trimmed.pop_back();
+    if (std::find(reasons.begin(), reasons.end(), trimmed) == reasons.end()) reasons.push_back(trimmed);
+  }
+  if (bodies.empty()) return std::nullopt;
+  const BodyNames names;
+  std::string list;
+  for (std::size_t i = 0; i < bodies.size(); ++i) {
+    if (i > 0) list += i + 1 == bodies.size() ? " and " : ", ";
+    std::string name = names.Plain(bodies[i]);
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    list += name;
+  }
+  std::string why;
+  for (const std::string& reason : reasons) why += (why.empty() ? "" : "; ") + reason;
+  return ErrorNotice("The chart cannot be computed: the ephemeris cannot compute " + list + " (" + why +
+                     ").");
 }
 
 std::string RetroFlags(const ChartPositions& positions) {
@@ -205,6 +236,11 @@ bool ComputeSky(const ChartInput& input, HouseSystem house_system, const ChartEn
   chart.julian_day_ut = ephemeris.JulianDay(input.year, input.month, input.day, ut_hours);
   chart.julian_day_et = chart.julian_day_ut + ephemeris.DeltaT(chart.julian_day_ut);
   ComputeEphemerisBodies(ephemeris, environment.asteroids, scope, chart);
+  if (const std::optional<Notice> missing = MissingRequiredBodies(chart)) {
+    ephemeris.EndOfChart();
+    environment.notifier.Notify(*missing);
+    return false;
+  }
   const std::optional<HouseValues> library_houses =
       ephemeris.Houses(chart.julian_day_ut, latitude, east_longitude, HouseSystemLetter(house_system));
   ephemeris.EndOfChart();

@@ -44,7 +44,9 @@ enum class ChartScope {
 
 // Computes the election chart of `input`, or, while the clock runs, of the present moment at the
 // home place of the options. Returns nullopt after telling the notifier why when the home place
-// is out of range or the houses cannot be divided; the caller then keeps its previous chart.
+// is out of range, the houses cannot be divided or the ephemeris cannot compute the Sun, the
+// Moon, a planet or the node (one error naming them all); the caller then keeps its previous
+// chart. Asteroids the ephemeris cannot compute are left out and listed in `failed_bodies`.
 std::optional<Chart> ComputeChart(const ChartInput& input, const ChartSettings& settings,
                                   const ChartEnvironment& environment, ChartScope scope = ChartScope::kFull);
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/quoted_text.h"
 #include "engine/moment_steps.h"
 #include "places/zone_offsets.h"
 
@@ -37,27 +38,28 @@ Notices ElectionDataProblems(const ChartInput& input, HouseSystem system) {
 Notices HomeDataProblems(const OptionValues& options, HouseSystem system) {
   Notices problems;
   const float zone = options[option::kHomeTimeZone];
-  const float long_deg = options[option::kHomeLongitudeDegrees];
-  const float long_min = options[option::kHomeLongitudeMinutes];
-  const float lat_deg = options[option::kHomeLatitudeDegrees];
-  const float lat_min = options[option::kHomeLatitudeMinutes];
+  // The place is checked as the chart takes it: each value rounded to whole degrees and minutes.
+  const int long_deg = options.Rounded(option::kHomeLongitudeDegrees);
+  const int long_min = options.Rounded(option::kHomeLongitudeMinutes);
+  const int lat_deg = options.Rounded(option::kHomeLatitudeDegrees);
+  const int lat_min = options.Rounded(option::kHomeLatitudeMinutes);
   if (IsLatitudeTooHigh(lat_deg, lat_min, system))
     problems.push_back(WarningNotice(std::string(kHighLatitudeMessage)));
   auto fail_if = [&problems](bool failed) {
     if (failed) problems.push_back(WarningNotice(std::string(kHomeDataMessage)));
   };
-  fail_if(zone < -13.0f || zone > 12.0f);
+  fail_if(!(zone >= -13.0f && zone <= 12.0f));
   const std::string& zone_name = options.HomeZoneName();
   if (!zone_name.empty() && !IsKnownTimeZone(zone_name)) {
-    problems.push_back(WarningNotice("The home time zone " + zone_name + " (line " +
+    problems.push_back(WarningNotice("The home time zone " + ShownValue(zone_name) + " (line " +
                                      std::to_string(kHomeZoneNameLine) +
                                      " of OPTIONS.OPT) is not in the time-zone database."));
   }
   // Negative values and places beyond the poles cannot be charted either.
-  fail_if(long_deg < 0.0f || long_deg > 180.0f);
-  fail_if(long_min < 0.0f || long_min > 59.0f);
-  fail_if(lat_deg < 0.0f || lat_deg * 60.0f + lat_min > 90.0f * 60.0f);
-  fail_if(lat_min < 0.0f || lat_min > 59.0f);
+  fail_if(long_deg < 0 || long_deg > 180);
+  fail_if(long_min < 0 || long_min > 59);
+  fail_if(lat_deg < 0 || lat_deg * 60 + lat_min > 90 * 60);
+  fail_if(lat_min < 0 || lat_min > 59);
   return problems;
 }
 

@@ -23,7 +23,8 @@ bool IsLatitudeTooHigh(double degrees, double minutes, HouseSystem system);
 // 00 minutes are refused whatever the house system.
 Notices ElectionDataProblems(const ChartInput& input, HouseSystem system);
 
-// Why the home place and zone of the options cannot be charted by the clock-following chart.
+// Why the home place and zone of the options cannot be charted by the clock-following chart. The
+// place is checked as the chart takes it, each option rounded to whole degrees and minutes.
 Notices HomeDataProblems(const OptionValues& options, HouseSystem system);
 
 }  // namespace quorvane::core

@@ -56,6 +56,7 @@ Outcome ElectionModel::Open(const ProgramFolder& folder) {
     return outcome;
   }
   Outcome outcome;
+  Append(outcome.notices, std::move(options_report.notices));  // a file that ended early
   folder_ = folder;
   options_ = options;
   ephemeris_ = std::make_unique<Ephemeris>(std::vector<std::filesystem::path>{folder.user, folder.shipped});
@@ -74,14 +75,18 @@ Outcome ElectionModel::Open(const ProgramFolder& folder) {
 
 Outcome ElectionModel::LoadDataTables() {
   Outcome outcome;
-  EnsureDataTables(outcome);
+  if (!wheel_tables_loaded_) {
+    wheel_tables_loaded_ = true;
+    Append(outcome.notices, LoadWheelTables(folder_, data_tables_).notices);
+  }
+  EnsureAlmutenTables(outcome);
   return outcome;
 }
 
-void ElectionModel::EnsureDataTables(Outcome& outcome) {
-  if (data_tables_loaded_) return;
-  data_tables_loaded_ = true;
-  Append(outcome.notices, core::LoadDataTables(folder_, data_tables_).notices);
+void ElectionModel::EnsureAlmutenTables(Outcome& outcome) {
+  if (almuten_tables_loaded_) return;
+  almuten_tables_loaded_ = true;
+  Append(outcome.notices, LoadAlmutenTables(folder_, data_tables_).notices);
 }
 
 DisplayMode ElectionModel::display_mode() const {
@@ -174,8 +179,8 @@ Outcome ElectionModel::SetElectionData(const ChartInput& entered, HouseSystem sy
 
 bool ElectionModel::LatitudeFitsHouseSystem(HouseSystem system) const {
   if (clock_running_) {
-    return !IsLatitudeTooHigh(options_[option::kHomeLatitudeDegrees], options_[option::kHomeLatitudeMinutes],
-                              system);
+    return !IsLatitudeTooHigh(options_.Rounded(option::kHomeLatitudeDegrees),
+                              options_.Rounded(option::kHomeLatitudeMinutes), system);
   }
   return !IsLatitudeTooHigh(input_.lat_deg, input_.lat_min, system);
 }
@@ -277,13 +282,23 @@ Outcome ElectionModel::Tick() {
   // with the clock on again, the Cosmodynes report of the present moment.
   outcome = StepOnce(MomentStep::kAddMinute);
   clock_running_ = true;
+  if (!outcome.done) {
+    // A chart that cannot be computed (a damaged ephemeris file) is said once, not every minute;
+    // the previous chart stays.
+    if (outcome.notices == last_tick_failure_)
+      outcome.notices.clear();
+    else
+      last_tick_failure_ = outcome.notices;
+    return outcome;
+  }
+  last_tick_failure_.clear();
   Merge(outcome, RunReport(ReportKind::kCosmodynes));
   outcome.done = true;
   return outcome;
 }
 
 void ElectionModel::ProduceReportInto(ReportKind kind, Outcome& outcome) {
-  if (kind == ReportKind::kAlmutens) EnsureDataTables(outcome);
+  if (kind == ReportKind::kAlmutens) EnsureAlmutenTables(outcome);
   RecordingNotifier notifier;
   const ReportContext context{*chart_, names_, enabled_, options_};
   std::optional<std::vector<std::string>> shown =

@@ -60,7 +60,8 @@ class ElectionModel {
   Outcome Open(const ProgramFolder& folder);
 
   // The reference tables of the traditional analyses and the wheel, with a warning for each
-  // table that cannot be used. Reports that need them load them on first use.
+  // table that cannot be used. Reports that need the almuten tables load those alone on first
+  // use, so a front end without a wheel never hears of the wheel's tables.
   Outcome LoadDataTables();
 
   // Computes the first chart: with the clock on, the present moment at the home place.
@@ -136,7 +137,9 @@ class ElectionModel {
 
   // Called often (every second): while the clock runs, each new wall-clock minute steps the
   // moment once and produces the Cosmodynes report. A minute is handled once however often this
-  // is called in it; minutes passed while it was not called are not made up.
+  // is called in it; minutes passed while it was not called are not made up. A minute whose
+  // chart cannot be computed keeps the previous chart and report; the same failure in the
+  // following minutes is not said again.
   Outcome Tick();
 
   // Computes the chart again for the same data (the report mode is cleared).
@@ -184,7 +187,7 @@ class ElectionModel {
   // Computes the chart of `input` with the current settings; on success it becomes the chart.
   bool ComputeInto(const ChartInput& input, Outcome& outcome);
   void ProduceReportInto(ReportKind kind, Outcome& outcome);
-  void EnsureDataTables(Outcome& outcome);
+  void EnsureAlmutenTables(Outcome& outcome);
   Outcome StepOnce(MomentStep step);
   void RememberClockMinute();
   bool LatitudeFitsHouseSystem(HouseSystem system) const;
@@ -198,7 +201,8 @@ class ElectionModel {
   BodyNames names_;
   EnabledBodies enabled_;
   DataTables data_tables_;
-  bool data_tables_loaded_ = false;
+  bool wheel_tables_loaded_ = false;
+  bool almuten_tables_loaded_ = false;
   OrbTable orbs_{};
   std::filesystem::path orb_file_;
 
@@ -210,6 +214,7 @@ class ElectionModel {
   bool clock_running_ = true;
   std::optional<Chart> chart_;
   MinuteTracker minute_tracker_;
+  Notices last_tick_failure_;  // what the last failed tick said, so the next one does not repeat it
 
   std::optional<ReportKind> report_mode_;
   RecordingNotifier report_notices_;  // the report lines' own messages (buffer full, cleared)

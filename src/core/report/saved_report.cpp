@@ -1,8 +1,8 @@
 #include "report/saved_report.h"
 
 #include <cmath>
-#include <fstream>
-#include <system_error>
+
+#include "base/atomic_file_write.h"
 
 namespace quorvane::core {
 namespace {
@@ -42,35 +42,6 @@ int SavedPageLength(float option50) {
   return length > 1e9 ? 1000000000 : static_cast<int>(length);
 }
 
-bool WriteFileReplacing(const std::filesystem::path& file, std::string_view text, std::string& error) {
-  std::filesystem::path temporary = file;
-  temporary += ".part";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) {
-      error = "Cannot write the file " + file.string() + ".";
-      return false;
-    }
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.close();
-    if (!out) {
-      std::error_code ignored;
-      std::filesystem::remove(temporary, ignored);
-      error = "Cannot write the file " + file.string() + ".";
-      return false;
-    }
-  }
-  std::error_code rename_error;
-  std::filesystem::rename(temporary, file, rename_error);
-  if (rename_error) {
-    std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
-    error = "Cannot write the file " + file.string() + ": " + rename_error.message() + ".";
-    return false;
-  }
-  return true;
-}
-
 bool SaveReportBuffer(const ReportLines& lines, const std::filesystem::path& file, float option50,
                       Notifier& notifier) {
   if (lines.BufferCount() == 0) {
@@ -78,7 +49,7 @@ bool SaveReportBuffer(const ReportLines& lines, const std::filesystem::path& fil
     return false;
   }
   std::string error;
-  if (!WriteFileReplacing(file, SavedReportText(lines.TextBuffer(), SavedPageLength(option50)), error)) {
+  if (!WriteFileAtomically(file, SavedReportText(lines.TextBuffer(), SavedPageLength(option50)), error)) {
     notifier.Notify(ErrorNotice(error));
     return false;
   }

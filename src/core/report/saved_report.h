@@ -19,13 +19,10 @@ std::string SavedReportText(const std::vector<std::string>& buffer_lines, int pa
 // rounded halves to even.
 int SavedPageLength(float option50);
 
-// Writes `text` to `file`, replacing it only once the whole text is written, so a failed save
-// never leaves half a file. Returns false with `error` set on failure.
-bool WriteFileReplacing(const std::filesystem::path& file, std::string_view text, std::string& error);
-
-// "&Save": writes every line of the buffer to `file` with page breaks by option 50. An empty
-// buffer writes nothing and tells the user "No data to write to file."; a file that cannot be
-// written is reported too. Returns true when the file was written.
+// "&Save": writes every line of the buffer to `file` with page breaks by option 50, replacing
+// the file only once the whole text is on the disk. An empty buffer writes nothing and tells the
+// user "No data to write to file."; a file that cannot be written is reported too. Returns true
+// when the file was written.
 bool SaveReportBuffer(const ReportLines& lines, const std::filesystem::path& file, float option50,
                       Notifier& notifier);
 

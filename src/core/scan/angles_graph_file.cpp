@@ -4,14 +4,16 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <limits>
+
+#include "base/quoted_text.h"
+#include "base/regular_file_read.h"
 
 namespace quorvane::core {
 namespace {
 
-// A scan file is about 10 KB; reading stops well past anything the heading can announce.
-constexpr std::streamsize kMostBytesRead = 4 * 1024 * 1024;
+// A scan file is about 10 KB; a file past this is not one.
+constexpr std::size_t kMostBytesRead = 4 * 1024 * 1024;
 
 struct Item {
   std::string_view text;
@@ -55,7 +57,7 @@ std::optional<double> NumberOf(std::string_view text) {
 
 std::string Quoted(std::string_view text) {
   constexpr std::size_t kShown = 20;
-  return "\"" + std::string(text.substr(0, kShown)) + (text.size() > kShown ? "...\"" : "\"");
+  return QuotedText(text, kShown);
 }
 
 // A whole number of the heading within lo..hi, or nullopt after telling the user.
@@ -165,16 +167,13 @@ std::optional<AnglesGraph> ParseAnglesGraph(std::string_view text, Notifier& not
 }
 
 std::optional<AnglesGraph> ReadAnglesGraphFile(const std::filesystem::path& file, Notifier& notifier) {
-  std::ifstream stream(file, std::ios::binary);
-  std::string text(static_cast<std::size_t>(kMostBytesRead), '\0');
-  if (stream) stream.read(text.data(), kMostBytesRead);
-  if (!stream && !stream.eof()) {
-    notifier.Notify(
-        WarningNotice("The day scan file " + file.string() + " cannot be read. No graph can be drawn."));
+  const FileContent content = ReadRegularFile(file, kMostBytesRead);
+  if (!content.ok()) {
+    notifier.Notify(WarningNotice("The day scan file " + file.string() + " cannot be read: it " +
+                                  ReadFailureText(content, kMostBytesRead) + ". No graph can be drawn."));
     return std::nullopt;
   }
-  text.resize(static_cast<std::size_t>(stream.gcount()));
-  return ParseAnglesGraph(text, notifier);
+  return ParseAnglesGraph(content.bytes, notifier);
 }
 
 }  // namespace quorvane::core

@@ -39,7 +39,7 @@ struct AnglesGraph {
 std::optional<AnglesGraph> ParseAnglesGraph(std::string_view text, Notifier& notifier);
 
 // Reads the scan file at `file` (angles/temp.csv) as ParseAnglesGraph does; a file that cannot
-// be read is reported and gives nullopt.
+// be read (missing, not a regular file, larger than 4 MB) is reported and gives nullopt.
 std::optional<AnglesGraph> ReadAnglesGraphFile(const std::filesystem::path& file, Notifier& notifier);
 
 }  // namespace quorvane::core

@@ -3,11 +3,11 @@
 #include <system_error>
 
 #include "analysis/cosmodynes/cosmodynes.h"
+#include "base/atomic_file_write.h"
 #include "base/picture_format.h"
 #include "engine/chart_header.h"
 #include "engine/moment_steps.h"
 #include "engine/zoned_moment.h"
-#include "report/saved_report.h"
 
 namespace quorvane::core {
 
@@ -119,8 +119,13 @@ bool WriteDayScanFile(const std::filesystem::path& program_folder, const DayScan
   std::error_code folder_error;
   std::filesystem::create_directories(file.parent_path(), folder_error);
   std::string error;
-  if (folder_error || !WriteFileReplacing(file, DayScanCsv(scan), error)) {
-    notifier.Notify(ErrorNotice("The day scan could not be saved: cannot write " + file.string() + "."));
+  if (folder_error) {
+    notifier.Notify(ErrorNotice("The day scan could not be saved: the folder of " + file.string() +
+                                " cannot be made (" + folder_error.message() + ")."));
+    return false;
+  }
+  if (!WriteFileAtomically(file, DayScanCsv(scan), error)) {
+    notifier.Notify(ErrorNotice("The day scan could not be saved. " + error));
     return false;
   }
   return true;

@@ -1,8 +1,9 @@
 #include "settings/asteroid_list.h"
 
 #include <charconv>
-#include <fstream>
 #include <sstream>
+
+#include "base/regular_file_read.h"
 
 namespace quorvane::core {
 namespace {
@@ -62,11 +63,15 @@ AsteroidList ParseAsteroidList(const std::string& text, Notices& notices) {
 
 LoadReport LoadAsteroidList(const std::filesystem::path& file, AsteroidList& asteroids) {
   LoadReport report;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return report;
-  std::ostringstream text;
-  text << in.rdbuf();
-  asteroids = ParseAsteroidList(text.str(), report.notices);
+  const FileContent content = ReadRegularFile(file, kMostSettingsFileBytes);
+  if (content.failure == ReadFailure::kMissing) return report;
+  if (!content.ok()) {
+    report.notices.push_back(WarningNotice("The asteroid list " + file.string() + " " +
+                                           ReadFailureText(content, kMostSettingsFileBytes) +
+                                           "; no asteroids are computed."));
+    return report;
+  }
+  asteroids = ParseAsteroidList(content.bytes, report.notices);
   report.loaded = true;
   return report;
 }

@@ -37,7 +37,8 @@ inline constexpr int kLargestAsteroidNumber = 2147483647 - 10000;
 // number from 1 to kLargestAsteroidNumber takes its slot but leaves it empty, with a warning.
 AsteroidList ParseAsteroidList(const std::string& text, Notices& notices);
 
-// Reads asteroids.txt into `asteroids`. A missing file leaves the list empty without a word.
+// Reads asteroids.txt into `asteroids`. A missing file leaves the list empty without a word; one
+// that is not a regular file or is too large to be a list leaves it empty with a warning.
 LoadReport LoadAsteroidList(const std::filesystem::path& file, AsteroidList& asteroids);
 
 }  // namespace quorvane::core

@@ -1,9 +1,11 @@
 #include "settings/data_tables.h"
 
-#include <fstream>
 #include <istream>
 #include <limits>
 #include <sstream>
+
+#include "base/quoted_text.h"
+#include "base/regular_file_read.h"
 
 namespace quorvane::core {
 namespace {
@@ -48,11 +50,9 @@ bool NextItem(std::istream& in, std::string& item, bool& too_long) {
   if (!in) return false;
   do {
     if (IsSeparator(c)) break;
-    if (item.size() < kLongestItem) {
-      item.push_back(c);
-    } else {
-      too_long = true;
-    }
+    // One character past the longest is kept, so the message shows the item was cut.
+    if (item.size() <= kLongestItem) item.push_back(c);
+    too_long = item.size() > kLongestItem;
   } while (in.get(c));
   return true;
 }
@@ -74,8 +74,8 @@ ParsedDataTable ParseDataStream(std::istream& in, int max_entries) {
     std::int16_t value = 0;
     if (too_long || !ReadWholeNumber(item, value)) {
       const int item_number = static_cast<int>(table.values.size()) + 1;
-      table.problem = "item " + std::to_string(item_number) + " (\"" + item + (too_long ? "..." : "") +
-                      "\") is not a whole number from -32768 to 32767";
+      table.problem = "item " + std::to_string(item_number) + " (" + QuotedText(item, kLongestItem) +
+                      ") is not a whole number from -32768 to 32767";
       break;
     }
     table.values.push_back(value);
@@ -104,21 +104,20 @@ DataTable LoadOne(const ProgramFolder& folder, std::string_view file_name, Notic
   DataTable table;
   table.file_name = std::string(file_name);
   const std::filesystem::path path = folder.Find(file_name);
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) {
+  const FileContent content = ReadRegularFile(path, kMostSettingsFileBytes);
+  if (content.failure == ReadFailure::kMissing) {
     table.problem =
         DataFileSentence(file_name, "was not found in the program folder " + path.parent_path().string());
+  } else if (!content.ok()) {
+    table.problem = DataFileSentence(
+        file_name, "could not be read: it " + ReadFailureText(content, kMostSettingsFileBytes));
   } else {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-      table.problem = DataFileSentence(file_name, "could not be read");
-    } else {
-      ParsedDataTable parsed = ParseDataStream(in, MaxEntries(file_name));
-      std::string problem =
-          parsed.problem.empty() ? DataTableProblem(file_name, parsed.values) : parsed.problem;
-      if (!problem.empty()) table.problem = DataFileSentence(file_name, "is damaged: " + problem);
-      table.values = std::move(parsed.values);
-    }
+    std::istringstream in(content.bytes);
+    ParsedDataTable parsed = ParseDataStream(in, MaxEntries(file_name));
+    std::string problem =
+        parsed.problem.empty() ? DataTableProblem(file_name, parsed.values) : parsed.problem;
+    if (!problem.empty()) table.problem = DataFileSentence(file_name, "is damaged: " + problem);
+    table.values = std::move(parsed.values);
   }
   if (!table.IsUsable()) {
     std::string message = table.problem;
@@ -161,15 +160,28 @@ std::string DataTableProblem(std::string_view file_name, const std::vector<std::
   return {};
 }
 
-LoadReport LoadDataTables(const ProgramFolder& folder, DataTables& tables) {
+LoadReport LoadWheelTables(const ProgramFolder& folder, DataTables& tables) {
   LoadReport report;
   tables.hc_data = LoadOne(folder, kHcDataFile, report.notices);
   tables.radius_data = LoadOne(folder, kRadiusDataFile, report.notices);
+  report.loaded = true;
+  return report;
+}
+
+LoadReport LoadAlmutenTables(const ProgramFolder& folder, DataTables& tables) {
+  LoadReport report;
   tables.almuten_day1 = LoadOne(folder, kAlmutenDay1File, report.notices);
   tables.almuten_day2 = LoadOne(folder, kAlmutenDay2File, report.notices);
   tables.almuten_night1 = LoadOne(folder, kAlmutenNight1File, report.notices);
   tables.almuten_night2 = LoadOne(folder, kAlmutenNight2File, report.notices);
   report.loaded = true;
+  return report;
+}
+
+LoadReport LoadDataTables(const ProgramFolder& folder, DataTables& tables) {
+  LoadReport report = LoadWheelTables(folder, tables);
+  for (Notice& notice : LoadAlmutenTables(folder, tables).notices)
+    report.notices.push_back(std::move(notice));
   return report;
 }
 

@@ -80,8 +80,14 @@ struct DataTables {
 std::string DataTableProblem(std::string_view file_name, const std::vector<std::int16_t>& values);
 
 // Reads the six tables from the program folder into `tables`. Every file that is missing,
-// unreadable or malformed is named in its own warning and its table is marked unusable; the
-// program goes on without it.
+// unreadable (not a regular file, larger than kMostSettingsFileBytes) or malformed is named in its
+// own warning and its table is marked unusable; the program goes on without it.
 LoadReport LoadDataTables(const ProgramFolder& folder, DataTables& tables);
+
+// The same for the wheel's two tables (HCDATA.DAT, RADIUS.DAT) alone, and for the four almuten
+// tables alone: a program without a wheel (the command line) never reads or warns about the
+// wheel's.
+LoadReport LoadWheelTables(const ProgramFolder& folder, DataTables& tables);
+LoadReport LoadAlmutenTables(const ProgramFolder& folder, DataTables& tables);
 
 }  // namespace quorvane::core

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -32,18 +33,29 @@ class OptionValues {
   std::string home_zone_name_;
 };
 
+// How far reading the options went.
+struct OptionsReading {
+  int options_read = 0;                // 0..130: options 1 to this one were read
+  bool stopped_at_empty_line = false;  // false: the text ended (or all 130 were read)
+};
+
 // Reads options text into `options`: line N gives option N from the value in its first 7
 // characters; reading stops at the first empty line or after option 130. Line 131, when the file
 // reaches it, names the home time zone: its first word ("Europe/Berlin  home time zone"), "-" for
 // none. Files of 130 lines, written before the line existed, name none; so does every text that
 // does not reach line 131, so that restoring shorter defaults also clears the name.
-void ParseOptions(const std::string& text, OptionValues& options);
+OptionsReading ParseOptions(const std::string& text, OptionValues& options);
+
+// The warning for options text of `file` that ended before option 130, naming the line where
+// reading stopped; nullopt when every option was read.
+std::optional<Notice> OptionsEndedEarly(const std::filesystem::path& file, const OptionsReading& reading);
 
 // The line of OPTIONS.OPT that names the home time zone, after the 130 numeric options.
 inline constexpr int kHomeZoneNameLine = 131;
 
-// Reads OPTIONS.OPT into `options`. When the file cannot be read `options` stay unchanged and the
-// report says why.
+// Reads OPTIONS.OPT into `options`. When the file cannot be read (missing, not a regular file,
+// larger than kMostSettingsFileBytes) `options` stay unchanged and the report says why; a file
+// that ends before option 130 is read and warned about once.
 LoadReport LoadOptions(const std::filesystem::path& file, OptionValues& options);
 
 // The option numbers other parts of the program read.

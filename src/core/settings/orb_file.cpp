@@ -1,10 +1,8 @@
 #include "settings/orb_file.h"
 
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <system_error>
 
+#include "base/regular_file_read.h"
 #include "settings/leading_number.h"
 
 namespace quorvane::core {
@@ -22,8 +20,9 @@ bool NextLine(std::string_view text, std::size_t& position, std::string_view& li
   return true;
 }
 
-std::string UnreadableMessage(const std::filesystem::path& path) {
-  return "Cannot read the orb file " + path.string() + ". The previous orbs stay in force.";
+std::string UnreadableMessage(const std::filesystem::path& path, const FileContent& content) {
+  return "Cannot read the orb file " + path.string() + ": it " +
+         ReadFailureText(content, kMostSettingsFileBytes) + ". The previous orbs stay in force.";
 }
 
 }  // namespace
@@ -42,18 +41,13 @@ int ParseOrbTable(std::string_view text, OrbTable& orbs) {
 
 LoadReport LoadOrbTable(const std::filesystem::path& path, OrbTable& orbs) {
   LoadReport report;
-  std::error_code error;
-  std::ostringstream text;
-  if (std::filesystem::is_regular_file(path, error)) {
-    std::ifstream in(path, std::ios::binary);
-    if (in) text << in.rdbuf();
-    report.loaded = in && !in.bad();
-  }
-  if (!report.loaded) {
-    report.notices.push_back(WarningNotice(UnreadableMessage(path)));
+  const FileContent content = ReadRegularFile(path, kMostSettingsFileBytes);
+  if (!content.ok()) {
+    report.notices.push_back(WarningNotice(UnreadableMessage(path, content)));
     return report;
   }
-  ParseOrbTable(text.str(), orbs);
+  ParseOrbTable(content.bytes, orbs);
+  report.loaded = true;
   return report;
 }
 

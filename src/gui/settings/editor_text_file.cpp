@@ -1,43 +1,33 @@
 #include "settings/editor_text_file.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 #include <QStringConverter>
 #include <QStringDecoder>
-#include <cerrno>
-#include <cstring>
+
+#include "base/regular_file_read.h"
+#include "output/checked_save_file.h"
 
 namespace quorvane::gui {
 namespace {
 
-// Why the last file operation failed: Qt's text, or the system's when Qt has none.
-QString FailureOf(const QFileDevice& file, int system_error) {
-  if (file.error() != QFileDevice::NoError && file.errorString() != QStringLiteral("Unknown error")) {
-    return file.errorString();
-  }
-  return QString::fromLocal8Bit(std::strerror(system_error));
-}
-
-// The bytes are flushed and checked before the temporary file replaces the old one: a write that
-// fails only when the buffer is flushed (a full disk) must not replace a good file with a cut one.
-bool WriteReplacing(const QString& path, const QByteArray& bytes, QString* error) {
-  QSaveFile file(path);
-  errno = 0;
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() ||
-      !file.commit()) {
-    if (error) *error = FailureOf(file, errno);
-    return false;
-  }
-  return true;
-}
-
+// Settings files are a few kilobytes; a pipe or a device would never end.
 std::optional<QByteArray> ReadBytes(const QString& path, QString* error) {
+  const QFileInfo info(path);
+  if (info.exists() && !info.isFile()) {
+    if (error) *error = QStringLiteral("it is not a regular file");
+    return std::nullopt;
+  }
+  if (info.size() > static_cast<qint64>(core::kMostSettingsFileBytes)) {
+    if (error) *error = QStringLiteral("it is larger than %1 bytes").arg(core::kMostSettingsFileBytes);
+    return std::nullopt;
+  }
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
     if (error) *error = file.errorString();
     return std::nullopt;
   }
-  return file.readAll();
+  return file.read(static_cast<qint64>(core::kMostSettingsFileBytes));
 }
 
 bool CanStoreAsLatin1(const QString& text) {
@@ -77,15 +67,15 @@ QByteArray SavedEditorBytes(const QString& text, TextEncoding encoding) {
 }
 
 bool SaveEditorText(const QString& path, const QString& text, TextEncoding encoding, QString* error) {
-  return WriteReplacing(path, SavedEditorBytes(text, encoding), error);
+  return WriteFileChecked(path, SavedEditorBytes(text, encoding), error);
 }
 
 RestoreOutcome RestoreDefaultOptions(const QString& master_path, const QString& options_path,
                                      QString* error) {
   const std::optional<QByteArray> master = ReadBytes(master_path, error);
   if (!master) return RestoreOutcome::kMasterMissing;
-  return WriteReplacing(options_path, *master, error) ? RestoreOutcome::kRestored
-                                                      : RestoreOutcome::kWriteFailed;
+  return WriteFileChecked(options_path, *master, error) ? RestoreOutcome::kRestored
+                                                        : RestoreOutcome::kWriteFailed;
 }
 
 }  // namespace quorvane::gui

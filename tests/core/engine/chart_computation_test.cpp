@@ -295,7 +295,7 @@ TEST_F(ChartComputationTest, TheClockGivesTheMomentAtTheHomePlace) {
   EXPECT_EQ(input.hour, 2);
   EXPECT_EQ(input.minute, 5);
   EXPECT_TRUE(input.is_pm);
-  EXPECT_EQ(input.long_min, 60) << "rounded as the option says; the place is still valid as degrees";
+  EXPECT_EQ(input.long_min, 60) << "rounded as the option says (the home-data check then refuses it)";
   EXPECT_TRUE(input.is_west);
   EXPECT_FALSE(input.is_south);
 
@@ -375,6 +375,11 @@ TEST_F(ChartComputationTest, TheClockChartChecksTheHomePlace) {
        HouseSystem::kPlacidus,
        {kHomeDataMessage, kHomeDataMessage, kHomeDataMessage, kHomeDataMessage}},
       {0, 0, 0, 95, 0, HouseSystem::kMorinus, {kHomeDataMessage}},
+      // The place is checked as the chart takes it, rounded: 89.6 and 24 would be 90n24.
+      {0, 0, 0, 89.6f, 24, HouseSystem::kMorinus, {kHomeDataMessage}},
+      {0, 0, 0, 65.5f, 20, HouseSystem::kPlacidus, {kHighLatitudeMessage}},
+      {0, 10, 59.6f, 10, 0, HouseSystem::kPlacidus, {kHomeDataMessage}},
+      {0, 180.4f, 0, 10, 59.4f, HouseSystem::kPlacidus, {}},
   };
   for (const Case& c : cases) {
     options_.Set(option::kHomeTimeZone, c.zone);
@@ -419,7 +424,8 @@ TEST_F(ChartComputationTest, TheAnglesStandInTheHousesTheyBegin) {
       if (system == HouseSystem::kPlacidus) {
         const double asc_offset = NormalizeDegrees(asc - p.Cusp(1) + 180.0) - 180.0;
         const double mc_offset = NormalizeDegrees(mc - p.Cusp(10) + 180.0) - 180.0;
-        EXPECT_EQ(asc_offset < 0.0, c.angles_before_cusps) << label << ": the case is meant for " << asc_offset;
+        EXPECT_EQ(asc_offset < 0.0, c.angles_before_cusps)
+            << label << ": the case is meant for " << asc_offset;
         EXPECT_EQ(mc_offset < 0.0, c.angles_before_cusps) << label << ": the case is meant for " << mc_offset;
       }
       const BodyArray<int> by_longitude = PlaceBodiesInHouses(p.longitude, p.house_cusps, p.computed);

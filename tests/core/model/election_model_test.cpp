@@ -322,5 +322,59 @@ TEST_F(ElectionModelTest, SavingTheReportBufferWritesWhatTheReportsAppended) {
   EXPECT_EQ(model_.report_lines().BufferCount(), 0);
 }
 
+// What a damaged planetary ephemeris file looks like to the library: not an ephemeris at all.
+std::string DamagedEphemerisFile() {
+  std::string bytes;
+  while (bytes.size() < 300000) bytes += "not an ephemeris file ";
+  return bytes;
+}
+
+TEST_F(ElectionModelTest, WithoutTheSunMoonAndPlanetsThereIsNoChartAndThePreviousOneStays) {
+  Start();
+  const ChartInput before = model_.input();
+  const double sun_before = model_.chart().positions.longitude[body::kSun];
+  folder_.Write("sepl_18.se1", DamagedEphemerisFile());
+
+  const Outcome step = model_.Step(MomentStep::kAddHour);
+  EXPECT_FALSE(step.done);
+  EXPECT_FALSE(step.chart_changed);
+  ASSERT_EQ(step.notices.size(), 1u) << "one message, not one per body";
+  EXPECT_EQ(step.notices[0].severity, Severity::kError);
+  EXPECT_EQ(
+      step.notices[0].text.rfind("The chart cannot be computed: the ephemeris cannot compute SUN, MOON, "
+                                 "MERCURY, VENUS, MARS, JUPITER, SATURN, URANUS, NEPTUNE and PLUTO (",
+                                 0),
+      0u)
+      << step.notices[0].text;
+  EXPECT_NE(step.notices[0].text.find("sepl_18.se1"), std::string::npos) << step.notices[0].text;
+  EXPECT_EQ(model_.chart().positions.longitude[body::kSun], sun_before);
+  EXPECT_EQ(ClockOf(model_.input()), ClockOf(before));
+
+  // While the clock runs the failure is said at the first minute, not at every one after it.
+  EXPECT_EQ(model_.SetClockRunning(true).notices.size(), 1u);
+  clock_.Set({2026, 12, 13, 10, 1, 0});
+  const Outcome first = model_.Tick();
+  EXPECT_FALSE(first.done);
+  EXPECT_EQ(first.notices.size(), 1u);
+  clock_.Set({2026, 12, 13, 10, 2, 0});
+  EXPECT_TRUE(model_.Tick().notices.empty());
+  EXPECT_EQ(model_.chart().positions.longitude[body::kSun], sun_before);
+}
+
+TEST_F(ElectionModelTest, AsteroidsTheEphemerisCannotComputeAreLeftOutAndNamedOnce) {
+  folder_.Write("asteroids.txt", "433 Eros\n");  // no se00433.se1 anywhere
+  ASSERT_TRUE(model_.Open({folder_.path(), folder_.path()}).done);
+  const Outcome first = model_.ComputeFirstChart();
+  ASSERT_TRUE(first.done);
+  ASSERT_EQ(first.notices.size(), 1u);
+  EXPECT_EQ(first.notices[0].severity, Severity::kWarning);
+  EXPECT_EQ(first.notices[0].text.rfind("EROS (body 22) left out: ", 0), 0u) << first.notices[0].text;
+  for (const Outcome& later : {model_.Step(MomentStep::kAddHour), model_.RunReport(ReportKind::kCosmodynes),
+                               model_.Step(MomentStep::kAddDay)}) {
+    EXPECT_TRUE(later.done);
+    EXPECT_TRUE(later.notices.empty()) << later.notices.front().text;
+  }
+}
+
 }  // namespace
 }  // namespace quorvane::core

@@ -76,25 +76,6 @@ TEST(ProposedReportFileName, StaysInTheFolderAndVisible) {
   }
 }
 
-TEST(WriteFileReplacing, ReplacesTheFileWhole) {
-  const testing_support::TempFolder folder;
-  const std::filesystem::path file = folder / "REPORT.DOC";
-  std::string error;
-  ASSERT_TRUE(WriteFileReplacing(file, "old text that is longer", error)) << error;
-  ASSERT_TRUE(WriteFileReplacing(file, "new", error)) << error;
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  EXPECT_EQ(text.str(), "new");
-  EXPECT_FALSE(std::filesystem::exists(folder / "REPORT.DOC.part"));
-}
-
-TEST(WriteFileReplacing, AFolderThatDoesNotExistIsAnError) {
-  std::string error;
-  EXPECT_FALSE(WriteFileReplacing("/nonexistent/folder/REPORT.DOC", "text", error));
-  EXPECT_NE(error.find("REPORT.DOC"), std::string::npos) << error;
-}
-
 TEST(SaveReportBuffer, WritesTheBufferOrSaysWhyNot) {
   RecordingNotifier notifier;
   ReportLines lines(notifier);

@@ -1,8 +1,12 @@
 #include "settings/asteroid_list.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include "engine/enabled_bodies.h"
+#include "support/temp_folder.h"
 
 namespace quorvane::core {
 namespace {
@@ -61,6 +65,21 @@ TEST(LoadAsteroidList, AMissingFileGivesNoAsteroidsAndNoMessage) {
   EXPECT_TRUE(report.notices.empty());
   EXPECT_EQ(list.size(), 0);
   EXPECT_EQ(list.InSlot(1), nullptr);
+}
+
+TEST(LoadAsteroidList, APipeOrAnEndlessDeviceIsReportedAndTreatedAsMissing) {
+  testing_support::TempFolder folder;
+  ASSERT_EQ(::mkfifo((folder / "asteroids.txt").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", folder / "zero.txt");
+  for (const std::filesystem::path& file : {folder / "asteroids.txt", folder / "zero.txt"}) {
+    AsteroidList list;
+    const LoadReport report = LoadAsteroidList(file, list);
+    EXPECT_FALSE(report.loaded);
+    ASSERT_EQ(report.notices.size(), 1u);
+    EXPECT_EQ(report.notices[0].text,
+              "The asteroid list " + file.string() + " is not a regular file; no asteroids are computed.");
+    EXPECT_EQ(list.size(), 0);
+  }
 }
 
 TEST(EnabledBodies, EmptyAsteroidSlotsNeverTakePart) {

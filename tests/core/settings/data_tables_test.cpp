@@ -1,6 +1,7 @@
 #include "settings/data_tables.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -271,6 +272,46 @@ TEST(AlmutenFiles, Index360RepeatsDegreeZero) {
       EXPECT_EQ(table[360], table[0]);
     }
   }
+}
+
+TEST(LoadDataTables, APipeOrAFolderInPlaceOfATableIsReportedNotRead) {
+  SeededFolder folder;
+  fs::remove(folder.path() / "ALMUTD1.DAT");
+  ASSERT_EQ(::mkfifo((folder.path() / "ALMUTD1.DAT").c_str(), 0600), 0);
+  fs::remove(folder.path() / "RADIUS.DAT");
+  fs::create_directory(folder.path() / "RADIUS.DAT");
+  DataTables tables;
+  const Notices notices = LoadDataTables({folder.path(), folder.path()}, tables).notices;
+  ASSERT_EQ(notices.size(), 2u);
+  EXPECT_EQ(
+      notices[0].text,
+      "The data file RADIUS.DAT could not be read: it is not a regular file. The chart wheel places its "
+      "glyphs by its sector radii instead.");
+  EXPECT_EQ(notices[1].text,
+            "The data file ALMUTD1.DAT could not be read: it is not a regular file. Almutens cannot be given "
+            "without it.");
+  EXPECT_FALSE(tables.AlmutensUsable(true));
+  EXPECT_TRUE(tables.AlmutensUsable(false));
+}
+
+TEST(LoadDataTables, TheAlmutenTablesAndTheWheelTablesLoadApart) {
+  const testing_support::TempFolder empty;
+  DataTables tables;
+  const Notices almutens = LoadAlmutenTables({empty.path(), empty.path()}, tables).notices;
+  const Notices wheel = LoadWheelTables({empty.path(), empty.path()}, tables).notices;
+  ASSERT_EQ(almutens.size(), 4u);
+  for (const Notice& notice : almutens) EXPECT_EQ(notice.text.find("The data file ALMUT"), 0u) << notice.text;
+  ASSERT_EQ(wheel.size(), 2u);
+  EXPECT_EQ(wheel[0].text.find("The data file HCDATA.DAT"), 0u);
+  EXPECT_EQ(wheel[1].text.find("The data file RADIUS.DAT"), 0u);
+}
+
+TEST(ParseDataTable, ControlCharactersOfABadItemAreShownAsEscapes) {
+  const ParsedDataTable parsed = ParseDataTable("1,2,\x1b[2J\x7f", 361);
+  EXPECT_EQ(parsed.problem, "item 3 (\"\\x1b[2J\\x7f\") is not a whole number from -32768 to 32767");
+  const ParsedDataTable long_item = ParseDataTable(std::string(40, '9'), 361);
+  EXPECT_EQ(long_item.problem,
+            "item 1 (\"999999999999999999999999...\") is not a whole number from -32768 to 32767");
 }
 
 }  // namespace

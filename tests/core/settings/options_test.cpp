@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -6,6 +7,7 @@
 
 #include "settings/leading_number.h"
 #include "settings/option_values.h"
+#include "support/temp_folder.h"
 
 namespace quorvane::core {
 namespace {
@@ -70,6 +72,8 @@ TEST(ParseOptions, Line131NamesTheHomeZone) {
       {OptionsText("\r\nEurope/Berlin\r\n"), ""},
       {OptionsText(""), ""},
       {"1      option\r\n\r\n" + OptionsText("Europe/Berlin\r\n"), ""},
+      {OptionsText("  Europe/Berlin\rold Mac line end\r\n"), "Europe/Berlin"},  // found by options_fuzz
+      {OptionsText("\fAsia/Tokyo\v\r\n"), "Asia/Tokyo"},
   };
   for (const Case& c : cases) {
     OptionValues options;
@@ -81,6 +85,71 @@ TEST(ParseOptions, Line131NamesTheHomeZone) {
   ParseOptions(OptionsText("Europe/Berlin\r\n"), options);
   EXPECT_EQ(options[130], 130.0f) << "the zone line leaves the numbers alone";
   EXPECT_EQ(options[131], 0.0f);
+}
+
+// Reading stops at the first empty line, as it always did; the user is now told where, once.
+TEST(LoadOptions, OptionsThatEndEarlyAreReadAndWarnedAboutOnceNamingTheLine) {
+  struct Case {
+    std::string text;
+    std::string warning;  // empty: none
+    float option3;
+  };
+  const std::string start = "1      first\r\n2      second\r\n";
+  std::string fifty;
+  for (int i = 1; i <= 50; ++i) fifty += std::to_string(i) + "      option\r\n";
+  const Case cases[] = {
+      {start + "\r\n4      never read\r\n",
+       "Line 3 of the options file @ is empty, so reading stopped there: "
+       "options 3 to 130 were not read and keep their earlier values (0 at "
+       "start-up).",
+       7.0f},
+      {"",
+       "The options file @ is empty: options 1 to 130 were not read and keep their earlier values (0 at "
+       "start-up).",
+       7.0f},
+      {fifty,
+       "The options file @ ends after line 50: options 51 to 130 were not read and keep their earlier "
+       "values (0 at start-up).",
+       3.0f},
+      {OptionsText(""), "", 3.0f},
+      {OptionsText("Europe/Berlin\r\n"), "", 3.0f},
+  };
+  for (const Case& c : cases) {
+    testing_support::TempFolder folder;
+    const std::filesystem::path file = folder.Write("OPTIONS.OPT", c.text);
+    OptionValues options;
+    options.Set(3, 7.0f);
+    const LoadReport report = LoadOptions(file, options);
+    EXPECT_TRUE(report.loaded);
+    EXPECT_EQ(options[3], c.option3);
+    if (c.warning.empty()) {
+      EXPECT_TRUE(report.notices.empty()) << report.notices.front().text;
+      continue;
+    }
+    std::string expected = c.warning;
+    expected.replace(expected.find('@'), 1, file.string());
+    ASSERT_EQ(report.notices.size(), 1u);
+    EXPECT_EQ(report.notices[0].severity, Severity::kWarning);
+    EXPECT_EQ(report.notices[0].text, expected);
+  }
+}
+
+TEST(LoadOptions, AFolderOrAPipeInPlaceOfTheFileIsNotReadAndSaysSo) {
+  testing_support::TempFolder folder;
+  std::filesystem::create_directory(folder / "folder");
+  ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
+  for (const std::filesystem::path& file :
+       {folder / "folder", folder / "pipe", std::filesystem::path("/dev/zero")}) {
+    OptionValues options;
+    options.Set(18, 5.0f);
+    const LoadReport report = LoadOptions(file, options);
+    EXPECT_FALSE(report.loaded) << file;
+    ASSERT_EQ(report.notices.size(), 1u) << file;
+    EXPECT_EQ(report.notices[0].severity, Severity::kError);
+    EXPECT_EQ(report.notices[0].text,
+              "Cannot read the options file " + file.string() + ": it is not a regular file.");
+    EXPECT_EQ(options[18], 5.0f);
+  }
 }
 
 TEST(OptionValues, RoundsHalvesToEven) {

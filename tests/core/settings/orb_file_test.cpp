@@ -1,6 +1,7 @@
 #include "settings/orb_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -113,7 +114,8 @@ TEST_F(LoadOrbTableTest, ReadsAChosenFile) {
 }
 
 TEST_F(LoadOrbTableTest, AMissingOrUnreadableFileKeepsThePreviousOrbsAndSaysSo) {
-  for (const fs::path& path : {folder_ / "MISSING.ORB", folder_}) {
+  ASSERT_EQ(::mkfifo((folder_ / "PIPE.ORB").c_str(), 0600), 0);
+  for (const fs::path& path : {folder_ / "MISSING.ORB", folder_, folder_ / "PIPE.ORB"}) {
     OrbTable orbs = Nines();
     const LoadReport report = LoadOrbTable(path, orbs);
     EXPECT_FALSE(report.loaded) << path;
