@@ -115,6 +115,7 @@ std::unique_ptr<MainWindow> StartUp(const StartupEnvironment& environment) {
 
   Trace(environment, StartupStep::kLoadDataTables);
   presenter.ShowAll(model.LoadDataTables().notices);
+  window->PrepareWheel();
 
   Trace(environment, StartupStep::kComputeFirstChart);
   presenter.ShowAll(model.ComputeFirstChart().notices);
