@@ -120,6 +120,7 @@ class MainWindow : public QMainWindow {
   // --- State ---
   QAction* action(Command command) const { return actions_.at(command); }
   core::ElectionModel& model() { return *model_; }
+  const core::ElectionModel& model() const { return *model_; }
   const core::WindowSettings& window_settings() const { return settings_; }
   // The main window's values as the settings file keeps them: where it is now, in twips.
   core::MainWindowSettings CurrentMainWindowSettings() const;
