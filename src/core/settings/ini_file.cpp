@@ -7,8 +7,8 @@
 #include <functional>
 #include <limits>
 #include <optional>
-#include <vector>
 #include <utility>
+#include <vector>
 
 #include "base/text_lines.h"
 #include "settings/leading_number.h"

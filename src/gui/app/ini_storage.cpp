@@ -26,7 +26,6 @@ std::optional<QString> WriteIniFile(const core::ProgramFolder& folder, const cor
                         QByteArray::fromStdString(core::FormatIniFile(settings, main_window)));
 }
 
-
 std::optional<core::WindowPlacement> ReadAspectWindowFile(const core::ProgramFolder& folder) {
   const std::optional<QByteArray> bytes = ReadWholeFile(AspectWindowPath(folder));
   if (!bytes) return std::nullopt;

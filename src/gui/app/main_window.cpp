@@ -103,9 +103,9 @@ MainWindow::MainWindow(MainWindowContext context)
 MainWindow::~MainWindow() {
   // The other windows have no parent, so that they stack freely beside the main window; they
   // go with it.
-  for (QWidget* window : std::initializer_list<QWidget*>{data_window_, aspect_window_, enabled_planets_window_,
-                                                         graph_window_, help_window_, options_editor_,
-                                                         orb_editor_}) {
+  for (QWidget* window :
+       std::initializer_list<QWidget*>{data_window_, aspect_window_, enabled_planets_window_, graph_window_,
+                                       help_window_, options_editor_, orb_editor_}) {
     delete window;
   }
 }
@@ -201,12 +201,10 @@ void MainWindow::DisplayRefresh() {
 }
 
 WheelScene MainWindow::CurrentWheelScene() const {
-  return WheelScene{model_->chart(),
-                    model_->options(),
-                    model_->enabled(),
-                    model_->names(),
-                    wheel_tables_,
-                    settings_.type_chart != 0 ? WheelStyle::kEuropean : WheelStyle::kAmerican};
+  return WheelScene{
+      model_->chart(),   model_->options(),
+      model_->enabled(), model_->names(),
+      wheel_tables_,     settings_.type_chart != 0 ? WheelStyle::kEuropean : WheelStyle::kAmerican};
 }
 
 void MainWindow::RefreshWheel() {
@@ -475,7 +473,8 @@ void MainWindow::ShowEnabledPlanets() {
     enabled_planets_window_ = new EnabledPlanetsWindow();
     connect(enabled_planets_window_, &EnabledPlanetsWindow::enabledBodiesChanged, this,
             &MainWindow::FollowEnabledBodies);
-    connect(enabled_planets_window_, &EnabledPlanetsWindow::focusReturnRequested, this, &MainWindow::TakeFocus);
+    connect(enabled_planets_window_, &EnabledPlanetsWindow::focusReturnRequested, this,
+            &MainWindow::TakeFocus);
   }
   enabled_planets_window_->setEnabledBodies(model_->enabled(), model_->names());
   // A stored "1" for a slot without a body became "0" in the window; the program keeps that.
@@ -515,7 +514,8 @@ bool MainWindow::PrintWheelTo(QPrinter& printer, WheelPageKind kind) {
 }
 
 void MainWindow::OfferWheelPdfInstead(WheelPageKind kind) {
-  if (!presenter_.AskYesNo(std::string(core::kWarningTitle), "Print the chart wheel to a PDF file instead?")) {
+  if (!presenter_.AskYesNo(std::string(core::kWarningTitle),
+                           "Print the chart wheel to a PDF file instead?")) {
     return;
   }
   const std::optional<QString> file = printer_choice_.choose_pdf_file(this);
@@ -541,7 +541,8 @@ void MainWindow::ExportWheelImage() {
     presenter_.Show(core::ErrorNotice(error.toStdString()));
     return;
   }
-  statusBar()->showMessage(QStringLiteral("The chart wheel was written to %1.").arg(*file), kStatusMessageTime);
+  statusBar()->showMessage(QStringLiteral("The chart wheel was written to %1.").arg(*file),
+                           kStatusMessageTime);
 }
 
 void MainWindow::ShowOptionsEditor() {
@@ -639,9 +640,14 @@ void MainWindow::OpenAnglesGraph(const std::filesystem::path& scan_file,
   graph_window_ = window;
   window->show();
   window->raise();
-  // The graph in front, then the main window, as after every scan.
-  raise();
-  TakeFocus();
+  // The graph in front, then the main window, so the step keys work at once; but a main window
+  // that would cover the graph just asked for leaves it in front (Esc there returns the focus).
+  if (!frameGeometry().intersects(window->frameGeometry())) {
+    raise();
+    TakeFocus();
+  } else {
+    window->activateWindow();
+  }
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {

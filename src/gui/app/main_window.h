@@ -36,7 +36,6 @@ class QPrinter;
 
 namespace quorvane::gui {
 
-
 // Everything the main window owns or uses, gathered by start-up.
 struct MainWindowContext {
   const core::Clock* clock = nullptr;

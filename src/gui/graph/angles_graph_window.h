@@ -6,8 +6,8 @@
 #include "engine/house_system.h"
 #include "graph/angles_graph_layout.h"
 #include "graph/angles_graph_picture.h"
-#include "output/window_placement.h"
 #include "notifier.h"
+#include "output/window_placement.h"
 
 class QAction;
 class QMenuBar;

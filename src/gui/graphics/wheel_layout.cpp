@@ -159,7 +159,8 @@ double GlyphCentreRadius(const WheelTables& tables, const QSizeF& box, double an
 }
 
 std::function<double(const WheelText&, double)> GlyphRadiusRule(const WheelTables& tables) {
-  return [&tables](const WheelText& glyph, double angle) { return GlyphCentreRadius(tables, glyph.box, angle); };
+  return
+      [&tables](const WheelText& glyph, double angle) { return GlyphCentreRadius(tables, glyph.box, angle); };
 }
 
 Column BodyColumn(const Context& context, BodyId body) {
@@ -293,7 +294,9 @@ void AddSignRing(const Context& context, WheelLayout& layout) {
                     {}};
     column.items.push_back(MakeText(WheelTextKind::kRingSign, SignText(sign), style, context.metrics));
     column.items.front().index = sign;
-    column.first_radius = [](const WheelText&, double) { return (kInnerRingRadius + kOuterRingRadius) / 2.0; };
+    column.first_radius = [](const WheelText&, double) {
+      return (kInnerRingRadius + kOuterRingRadius) / 2.0;
+    };
     glyphs.push_back(std::move(column));
     wanted.push_back(start + span / 2.0);
   }

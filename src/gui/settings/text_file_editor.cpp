@@ -1,8 +1,8 @@
 #include "settings/text_file_editor.h"
 
 #include <QAction>
-#include <QFontMetrics>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -44,7 +44,8 @@ TextFileEditor::TextFileEditor(const QString& path, const EditorText& loaded, co
   layout->addWidget(text_box_);
   layout->addLayout(button_row_);
   // Room for the widest lines of the settings files (OPTIONS.OPT's descriptions), within the screen.
-  const int columns = QFontMetrics(text_box_->font()).horizontalAdvance(QString(kShownColumns, QLatin1Char('M')));
+  const int columns =
+      QFontMetrics(text_box_->font()).horizontalAdvance(QString(kShownColumns, QLatin1Char('M')));
   int width = columns + 60;
   if (const QScreen* screen = this->screen()) width = std::min(width, screen->availableGeometry().width());
   resize(width, 560);

@@ -173,7 +173,8 @@ TEST(AspectWindowFile, TakesOnlyACompletePlacement) {
       {"AspectTop= 10\nAspectLeft= 20\nAspectHeight= 30\n", std::nullopt},
       {"AspectTop= 10\nAspectLeft= 20\nAspectHeight= 0\nAspectWidth= 40\n", std::nullopt},
       {"AspectTop= 10\nAspectLeft= 20\nAspectHeight= 30\nAspectWidth=-40\n", std::nullopt},
-      {"AspectWidth= 40\nAspectHeight= 30\nAspectLeft=-20\nAspectTop=-10\n", WindowPlacement{-10, -20, 30, 40}},
+      {"AspectWidth= 40\nAspectHeight= 30\nAspectLeft=-20\nAspectTop=-10\n",
+       WindowPlacement{-10, -20, 30, 40}},
       {"AspectTop= 99999999999\nAspectLeft= 20\nAspectHeight= 30\nAspectWidth= 40\n", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(ReadAspectWindowPlacement(c.text), c.placement) << c.text;

@@ -121,13 +121,17 @@ class AppPartsTest : public QObject {
       const char* written;
     };
     const Case cases[] = {
-        {"/tmp/chart", 0, "/tmp/chart.png"},         {"/tmp/chart", 1, "/tmp/chart.svg"},
-        {"/tmp/chart", 2, "/tmp/chart.pdf"},         {"/tmp/chart.SVG", 0, "/tmp/chart.SVG"},
-        {"/tmp/chart.pdf", 1, "/tmp/chart.pdf"},     {"/tmp/chart.2027", 0, "/tmp/chart.2027.png"},
+        {"/tmp/chart", 0, "/tmp/chart.png"},
+        {"/tmp/chart", 1, "/tmp/chart.svg"},
+        {"/tmp/chart", 2, "/tmp/chart.pdf"},
+        {"/tmp/chart.SVG", 0, "/tmp/chart.SVG"},
+        {"/tmp/chart.pdf", 1, "/tmp/chart.pdf"},
+        {"/tmp/chart.2027", 0, "/tmp/chart.2027.png"},
         {"", 0, ""},
     };
     for (const Case& c : cases) {
-      QCOMPARE(WheelExportFileName(QString::fromUtf8(c.typed), filters[c.filter]), QString::fromUtf8(c.written));
+      QCOMPARE(WheelExportFileName(QString::fromUtf8(c.typed), filters[c.filter]),
+               QString::fromUtf8(c.written));
     }
   }
 };

@@ -14,9 +14,9 @@
 #include <fstream>
 
 #include "app/ini_storage.h"
-#include "output/about_window.h"
 #include "graphics/aspect_list.h"
 #include "gui/app/desktop_run.h"
+#include "output/about_window.h"
 #include "scan/angles_graph_file.h"
 #include "support/temp_folder.h"
 
@@ -202,7 +202,8 @@ class WindowsTest : public QObject {
     QVERIFY(window->graph_window());
     const QStringList notes = window->graph_window()->content().notes;
     QCOMPARE(notes.size(), 1);
-    QVERIFY2(notes.first().startsWith(QStringLiteral("Europe/Berlin: clocks go forward")), qPrintable(notes.first()));
+    QVERIFY2(notes.first().startsWith(QStringLiteral("Europe/Berlin: clocks go forward")),
+             qPrintable(notes.first()));
   }
 
   // Esc in the graph gives the main window the focus.

@@ -214,8 +214,9 @@ class AnglesGraphWindowTest : public QObject {
     QVERIFY(window);
     const QRect screen = window->screen()->availableGeometry();
     const double dpi = window->screen()->logicalDotsPerInchX();
-    const core::WindowPlacement inside = TwipsPlacement(QRect(screen.topLeft() + QPoint(40, 30), QSize(400, 300)),
-                                                        dpi, window->screen()->logicalDotsPerInchY());
+    const core::WindowPlacement inside =
+        TwipsPlacement(QRect(screen.topLeft() + QPoint(40, 30), QSize(400, 300)), dpi,
+                       window->screen()->logicalDotsPerInchY());
     window->setGeometryTwips(inside);
     QCOMPARE(window->geometryTwips(), inside);
 

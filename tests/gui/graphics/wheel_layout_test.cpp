@@ -85,8 +85,8 @@ QStringList OutOfTheirBand(const WheelLayout& layout) {
     const double reach = RadialExtent(text.box.width(), text.box.height(), angle);
     if (Radius(text.centre) + reach > kInnerRingRadius + 1e-6 ||
         Radius(text.centre) - reach < layout.inner_radius - 1e-6) {
-      found << OwnerOf(text) + " '" + text.text + "' at " + QString::number(Radius(text.centre)) + " (aspect circle " +
-                   QString::number(layout.inner_radius) + ")";
+      found << OwnerOf(text) + " '" + text.text + "' at " + QString::number(Radius(text.centre)) +
+                   " (aspect circle " + QString::number(layout.inner_radius) + ")";
     }
   }
   return found;
@@ -267,8 +267,8 @@ class WheelLayoutTest : public QObject {
       double outer = 0.0;
       for (const WheelText& text : layout.texts) {
         if (IsBodyText(text) && text.body == body && !text.text.isEmpty())
-          outer = std::max(outer, Radius(text.centre) +
-                                      RadialExtent(text.box.width(), text.box.height(), AngleOf(text.centre)));
+          outer = std::max(outer, Radius(text.centre) + RadialExtent(text.box.width(), text.box.height(),
+                                                                     AngleOf(text.centre)));
       }
       return outer;
     };

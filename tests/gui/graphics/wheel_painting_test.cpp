@@ -7,9 +7,9 @@
 #include <QtTest>
 #include <functional>
 
+#include "engine/angles.h"
 #include "graphics/standard_colours.h"
 #include "graphics/text_metrics.h"
-#include "engine/angles.h"
 #include "graphics/wheel_frame.h"
 #include "graphics/wheel_geometry.h"
 #include "graphics/wheel_layout.h"
