@@ -501,9 +501,7 @@ void MainWindow::PrintWheel() {
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(QStringLiteral("Quorvane chart wheel"));
   if (!printer_choice_.choose_printer(printer, this)) return;
-  if (!PrintWheelTo(printer, *kind) && printer.outputFormat() == QPrinter::NativeFormat) {
-    OfferWheelPdfInstead(*kind);
-  }
+  if (!PrintWheelTo(printer, *kind)) OfferWheelPdfInstead(*kind);
 }
 
 bool MainWindow::PrintWheelTo(QPrinter& printer, WheelPageKind kind) {
@@ -514,16 +512,9 @@ bool MainWindow::PrintWheelTo(QPrinter& printer, WheelPageKind kind) {
 }
 
 void MainWindow::OfferWheelPdfInstead(WheelPageKind kind) {
-  if (!presenter_.AskYesNo(std::string(core::kWarningTitle),
-                           "Print the chart wheel to a PDF file instead?")) {
-    return;
-  }
-  const std::optional<QString> file = printer_choice_.choose_pdf_file(this);
-  if (!file) return;
-  QPrinter pdf(QPrinter::HighResolution);
-  pdf.setOutputFormat(QPrinter::PdfFormat);
-  pdf.setOutputFileName(*file);
-  PrintWheelTo(pdf, kind);
+  // A failed PDF is told by the printing itself.
+  PrintToPdfInstead(printer_choice_, presenter_, this, "Print the chart wheel to a PDF file instead?",
+                    [this, kind](QPrinter& pdf) { return PrintWheelTo(pdf, kind); });
 }
 
 void MainWindow::ExportWheelImage() {

@@ -343,6 +343,26 @@ class WindowsTest : public QObject {
     QVERIFY(run.presenter.notices.empty());
   }
 
+  // A printout that fails is told, and a PDF file is offered instead.
+  void AFailedWheelPrintoutOffersAPdfFile() {
+    DesktopRun run;
+    const QString failing = QString::fromStdString((run.home() / "no such folder" / "wheel.pdf").string());
+    const QString instead = QString::fromStdString((run.home() / "instead.pdf").string());
+    run.printer_choice.choose_printer = [failing](QPrinter& printer, QWidget*) {
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(failing);
+      return true;
+    };
+    run.printer_choice.choose_pdf_file = [instead](QWidget*) -> std::optional<QString> { return instead; };
+    run.wheel_page_kind = WheelPageKind::kFullPage;
+    const auto window = run.Start();
+    window->action(Command::kPrintWheel)->trigger();
+    QCOMPARE(run.presenter.notices.size(), std::size_t{1});
+    QCOMPARE(run.presenter.notices[0].severity, core::Severity::kError);
+    QCOMPARE(run.presenter.questions.size(), std::size_t{1});
+    QCOMPARE(FileStart(instead, 5), QByteArray("%PDF-"));
+  }
+
   // "Export wheel..." writes the picture the user named, in its type.
   void TheWheelIsExported() {
     DesktopRun run;
