@@ -607,7 +607,8 @@ void MainWindow::ShowHelp(const QString& help_file) {
 }
 
 void MainWindow::ShowAbout() {
-  auto* about = new AboutWindow(QString::fromLatin1(kAboutVersionText));
+  // A dialog of the main window, so a window manager centres it there; it deletes itself.
+  auto* about = new AboutWindow(QString::fromLatin1(kAboutVersionText), this);
   about->show();
 }
 

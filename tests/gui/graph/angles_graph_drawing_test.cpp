@@ -230,6 +230,27 @@ class AnglesGraphDrawingTest : public QObject {
     QCOMPARE(content.house_system, QStringLiteral("Regiomontanus houses"));
   }
 
+  // A note (a clock change the scan crossed) takes a line of its own under the caption: the
+  // plot moves down for it and its text is drawn there.
+  void aNoteStandsUnderTheCaption() {
+    AnglesGraphContent content = MakeAnglesGraphContent(Ramp(), core::HouseSystem::kPlacidus);
+    const AnglesGraphLayout plain = LayoutOf(content);
+    QVERIFY(plain.notes_band.height() == 0.0);
+    content.notes = {QStringLiteral("Europe/Berlin: clocks go forward")};
+    const AnglesGraphLayout noted = LayoutOf(content);
+    QVERIFY(noted.notes_band.top() >= noted.caption_band.bottom());
+    QVERIFY(noted.plot.top() > noted.notes_band.bottom());
+    QVERIFY(noted.plot.top() > plain.plot.top());
+
+    AnglesGraphView view;
+    const QImage image = Painted(content, view);
+    const QRect band = noted.notes_band.toAlignedRect();
+    int marked = 0;
+    for (int y = band.top(); y <= band.bottom(); ++y)
+      marked += MarkedPixelsInRow(image, y, band.left(), band.right());
+    QVERIFY(marked > 50);
+  }
+
   void referenceLines_data() {
     QTest::addColumn<QLineF>("through");
     QTest::addColumn<QLineF>("across");
