@@ -17,4 +17,12 @@ void SetOption(const std::filesystem::path& folder, int number, const std::strin
   std::ofstream(file, std::ios::binary) << text;
 }
 
+void SetHomeZoneName(const std::filesystem::path& folder, const std::string& zone) {
+  const std::filesystem::path file = folder / "OPTIONS.OPT";
+  std::string text = testing_support::ReadWholeFile(file);
+  if (!text.empty() && text.back() != '\n') text += "\r\n";
+  text += zone + "  home time zone\r\n";
+  std::ofstream(file, std::ios::binary) << text;
+}
+
 }  // namespace quorvane::gui::testing

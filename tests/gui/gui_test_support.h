@@ -59,4 +59,8 @@ inline void UseHome(const std::filesystem::path& home) {
 // Replaces option `number` of the OPTIONS.OPT in `folder`.
 void SetOption(const std::filesystem::path& folder, int number, const std::string& value);
 
+// Names the home time zone on the line after the numeric options of the OPTIONS.OPT in `folder`
+// (which must not name one yet).
+void SetHomeZoneName(const std::filesystem::path& folder, const std::string& zone);
+
 }  // namespace quorvane::gui::testing

@@ -7,6 +7,7 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "base/text_lines.h"
@@ -17,6 +18,7 @@ namespace {
 
 constexpr std::string_view kHeader = "[Quorvane] - Do NOT change the order of these variables.";
 constexpr std::string_view kLineBreak = "\r\n";
+constexpr std::string_view kAspectWindowHeader = "[Aspects] - the aspect window's place, in twips.";
 
 // One line of the file split into what the readers need.
 struct IniLine {
@@ -142,6 +144,39 @@ MainWindowSettings ReadIniSecondPass(std::string_view text) {
   };
   ReadKeys(text, keys);
   return m;
+}
+
+std::optional<WindowPlacement> ReadAspectWindowPlacement(std::string_view text) {
+  std::optional<int> top, left, height, width;
+  auto set = [](std::optional<int>& field, const IniLine& line, bool accepted) {
+    if (!accepted) return;
+    if (const auto value = RoundedInto<std::int32_t>(line.number)) field = *value;
+  };
+  const std::vector<Key> keys = {
+      {"AspectTop", [&](const IniLine& l) { set(top, l, true); }},
+      {"AspectLeft", [&](const IniLine& l) { set(left, l, true); }},
+      {"AspectHeight", [&](const IniLine& l) { set(height, l, l.number > 0.0); }},
+      {"AspectWidth", [&](const IniLine& l) { set(width, l, l.number > 0.0); }},
+  };
+  ReadKeys(text, keys);
+  if (!top || !left || !height || !width) return std::nullopt;
+  return WindowPlacement{*top, *left, *height, *width};
+}
+
+std::string FormatAspectWindowFile(const WindowPlacement& placement) {
+  std::string text(kAspectWindowHeader);
+  text += kLineBreak;
+  const std::pair<std::string_view, int> lines[] = {{"AspectTop", placement.top},
+                                                    {"AspectLeft", placement.left},
+                                                    {"AspectHeight", placement.height},
+                                                    {"AspectWidth", placement.width}};
+  for (const auto& [key, value] : lines) {
+    text += key;
+    text += '=';
+    text += IniNumber(static_cast<double>(value));
+    text += kLineBreak;
+  }
+  return text;
 }
 
 std::string IniNumber(double value) {

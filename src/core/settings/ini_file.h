@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -57,6 +58,18 @@ MainWindowSettings ReadIniSecondPass(std::string_view text);
 // The whole file: the header line and the 21 settings in their fixed order, each line ended by
 // CR LF.
 std::string FormatIniFile(const WindowSettings& settings, const MainWindowSettings& main_window);
+
+// The aspect window's place is kept beside QUORVANE.INI (whose 21 lines stay as they are) in a
+// file of the same form: a header line and AspectTop, AspectLeft, AspectHeight and AspectWidth in
+// twips, CR LF line ends.
+inline constexpr std::string_view kAspectWindowFileName = "ASPECTS.INI";
+
+// The aspect window's place from that file's text; nullopt unless all four keys are there with
+// a height and a width above 0 (the window then takes its first-run place).
+std::optional<WindowPlacement> ReadAspectWindowPlacement(std::string_view text);
+
+// The aspect window's file as a whole.
+std::string FormatAspectWindowFile(const WindowPlacement& placement);
 
 // A number as the file writes it: plain decimal notation with ".", one blank before a value of
 // zero or more, "-" before a negative one: " 10", " 7.75", "-60". Doubles keep 15 significant

@@ -22,6 +22,8 @@ constexpr std::string_view kOptionsMenu = "&Options";
 constexpr std::string_view kHelp = "He&lp";
 
 constexpr MenuItem kItems[] = {
+    {kFile, "&Export wheel...", "", kExportWheel, kCommand},
+    {kFile, "-", "", kNone, kSeparator},
     {kFile, "E&xit", "", kExit, kCommand},
 
     {kHouse, "&Placidus", "Ctrl+F7", kPlacidus, kHouseSystem},

@@ -16,6 +16,7 @@ namespace quorvane::gui {
 // Every command of the main window's menus.
 enum class Command {
   kNone,  // a separator
+  kExportWheel,
   kExit,
   kPlacidus,
   kRegiomontanus,

@@ -9,6 +9,10 @@ QString IniPath(const core::ProgramFolder& folder) {
   return QString::fromStdString(folder.Writable(core::kIniFileName).string());
 }
 
+QString AspectWindowPath(const core::ProgramFolder& folder) {
+  return QString::fromStdString(folder.Writable(core::kAspectWindowFileName).string());
+}
+
 }  // namespace
 
 std::string ReadIniText(const core::ProgramFolder& folder) {
@@ -20,6 +24,18 @@ std::optional<QString> WriteIniFile(const core::ProgramFolder& folder, const cor
                                     const core::MainWindowSettings& main_window) {
   return WriteWholeFile(IniPath(folder),
                         QByteArray::fromStdString(core::FormatIniFile(settings, main_window)));
+}
+
+std::optional<core::WindowPlacement> ReadAspectWindowFile(const core::ProgramFolder& folder) {
+  const std::optional<QByteArray> bytes = ReadWholeFile(AspectWindowPath(folder));
+  if (!bytes) return std::nullopt;
+  return core::ReadAspectWindowPlacement(bytes->toStdString());
+}
+
+std::optional<QString> WriteAspectWindowFile(const core::ProgramFolder& folder,
+                                             const core::WindowPlacement& placement) {
+  return WriteWholeFile(AspectWindowPath(folder),
+                        QByteArray::fromStdString(core::FormatAspectWindowFile(placement)));
 }
 
 }  // namespace quorvane::gui

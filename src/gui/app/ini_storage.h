@@ -17,4 +17,11 @@ std::string ReadIniText(const core::ProgramFolder& folder);
 std::optional<QString> WriteIniFile(const core::ProgramFolder& folder, const core::WindowSettings& settings,
                                     const core::MainWindowSettings& main_window);
 
+// The aspect window's place from ASPECTS.INI in the user folder; nothing on a first run.
+std::optional<core::WindowPlacement> ReadAspectWindowFile(const core::ProgramFolder& folder);
+
+// Rewrites ASPECTS.INI in the user folder. Returns what went wrong, or nothing.
+std::optional<QString> WriteAspectWindowFile(const core::ProgramFolder& folder,
+                                             const core::WindowPlacement& placement);
+
 }  // namespace quorvane::gui

@@ -4,8 +4,10 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QPrinter>
 #include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
@@ -16,8 +18,13 @@
 #include "app/ini_storage.h"
 #include "app/input_dialog.h"
 #include "app/main_caption.h"
-#include "app/positions_view.h"
+#include "app/wheel_export_dialog.h"
+#include "graphics/wheel_export.h"
+#include "graphics/windows/wheel_printing.h"
+#include "output/about_window.h"
+#include "output/file_chooser.h"
 #include "output/window_placement.h"
+#include "scan/angles_graph_file.h"
 
 namespace quorvane::gui {
 namespace {
@@ -27,6 +34,22 @@ constexpr int kStatusMessageTime = 10000;
 
 // Scan progress is shown every so many minutes.
 constexpr int kScanProgressEvery = 20;
+
+// The version as the graph's caption and the about window show it.
+constexpr const char* kGraphVersionText = "4.4";
+constexpr const char* kAboutVersionText = "4.40";
+
+// Option 57: how many letters of an asteroid's name stand for it.
+constexpr int kAsteroidNameLengthOption = 57;
+
+QString PathText(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
+
+// The chooser of "&Select new orb file" over the orb files, in any letter case.
+QString ChooseOrbFileWithChooser(const QString& start_folder, const QString& current, QWidget* parent) {
+  FileChooser chooser(start_folder, {QStringLiteral("*.ORB")}, current, parent);
+  chooser.exec();
+  return chooser.result();
+}
 
 // The menus whose shortcuts also work while the data window has the focus.
 bool WorksInDataWindow(std::string_view menu) {
@@ -51,13 +74,23 @@ MainWindow::MainWindow(MainWindowContext context)
       presenter_(*context.presenter),
       settings_(std::move(context.settings)),
       regional_(context.regional),
-      caption_prefix_(CaptionPrefix(context.user_name)),
+      user_name_(context.user_name),
+      caption_prefix_(CaptionPrefix(user_name_)),
       screen_(context.screen),
       fonts_(std::move(context.fonts)),
       choose_save_file_(std::move(context.choose_save_file)),
       printer_choice_(std::move(context.printer_choice)),
-      view_(new PositionsView(*model_, this)) {
-  setCentralWidget(view_);
+      ask_wheel_page_kind_(context.ask_wheel_page_kind ? std::move(context.ask_wheel_page_kind)
+                                                       : AskWheelPageKind),
+      choose_export_file_(std::move(context.choose_export_file)),
+      choose_orb_file_(context.choose_orb_file ? std::move(context.choose_orb_file)
+                                               : ChooseOrbFileWithChooser),
+      wheel_(new WheelWidget(this)) {
+  if (!choose_export_file_) {
+    const QString folder = PathText(model_->folder().user);
+    choose_export_file_ = [folder](QWidget* parent) { return ChooseWheelExportFile(folder, parent); };
+  }
+  setCentralWidget(wheel_);
   BuildMenus();
   // Every menu stays in sight: the window is never narrower than its menu bar.
   setMinimumWidth(menuBar()->sizeHint().width());
@@ -68,7 +101,13 @@ MainWindow::MainWindow(MainWindowContext context)
 }
 
 MainWindow::~MainWindow() {
-  if (data_window_) delete data_window_;
+  // The other windows have no parent, so that they stack freely beside the main window; they
+  // go with it.
+  for (QWidget* window :
+       std::initializer_list<QWidget*>{data_window_, aspect_window_, enabled_planets_window_, graph_window_,
+                                       help_window_, options_editor_, orb_editor_}) {
+    delete window;
+  }
 }
 
 void MainWindow::BuildMenus() {
@@ -145,6 +184,11 @@ core::MainWindowSettings MainWindow::CurrentMainWindowSettings() const {
           scale_width_};
 }
 
+void MainWindow::PrepareWheel() {
+  wheel_tables_ = WheelTables::FromDataTables(model_->data_tables(), presenter_);
+  NotifyWheelOptionProblems(model_->options(), presenter_);
+}
+
 void MainWindow::DisplayRefresh() {
   if (model_->has_chart()) {
     action(Command::kAmerican)->setVisible(true);
@@ -153,7 +197,18 @@ void MainWindow::DisplayRefresh() {
   action(settings_.type_chart != 0 ? Command::kEuropean : Command::kAmerican)->setChecked(true);
   SyncCheckMarks();
   CloseAspectWindow();
-  view_->update();
+  RefreshWheel();
+}
+
+WheelScene MainWindow::CurrentWheelScene() const {
+  return WheelScene{
+      model_->chart(),   model_->options(),
+      model_->enabled(), model_->names(),
+      wheel_tables_,     settings_.type_chart != 0 ? WheelStyle::kEuropean : WheelStyle::kAmerican};
+}
+
+void MainWindow::RefreshWheel() {
+  if (model_->has_chart()) wheel_->setScene(CurrentWheelScene());
 }
 
 void MainWindow::SyncCheckMarks() {
@@ -203,6 +258,7 @@ void MainWindow::RunCommand(Command command) {
   } else {
     using Handler = void (MainWindow::*)();
     static constexpr std::pair<Command, Handler> kHandlers[] = {
+        {Command::kExportWheel, &MainWindow::ExportWheelImage},
         {Command::kExit, &MainWindow::Exit},
         {Command::kHelioChart, &MainWindow::FollowHelioCheck},
         {Command::kDeclinationChart, &MainWindow::FollowDeclinationCheck},
@@ -304,6 +360,11 @@ void MainWindow::ReturnFocus() {
   activateWindow();
 }
 
+void MainWindow::TakeFocus() {
+  activateWindow();
+  wheel_->setFocus();
+}
+
 void MainWindow::ChangeData() {
   BusyScope busy(busy_);
   InputDialog dialog(*model_, presenter_, this);
@@ -320,7 +381,7 @@ void MainWindow::SetWheelStyle(int type_chart) {
   WaitCursor wait;
   settings_.type_chart = type_chart;
   action(type_chart != 0 ? Command::kEuropean : Command::kAmerican)->setChecked(true);
-  view_->update();
+  wheel_->setStyle(type_chart != 0 ? WheelStyle::kEuropean : WheelStyle::kAmerican);
 }
 
 void MainWindow::RunDayScan(const std::function<core::ScanOutcome(const core::ScanProgress&)>& scan) {
@@ -355,7 +416,7 @@ void MainWindow::RunDayScan(const std::function<core::ScanOutcome(const core::Sc
   if (result.scan && !close_pending_) {
     const core::Outcome saved = model_->SaveDayScan(*result.scan);
     ShowNotices(saved.notices, Origin::kCommand);
-    if (saved.done) OpenAnglesGraph(model_->DayScanFile());
+    if (saved.done) OpenAnglesGraph(model_->DayScanFile(), result.scan->clock_changes);
   }
   if (close_pending_) QTimer::singleShot(0, this, &QWidget::close);
 }
@@ -363,35 +424,222 @@ void MainWindow::RunDayScan(const std::function<core::ScanOutcome(const core::Sc
 void MainWindow::SetCommandsEnabled(bool enabled) {
   for (const auto& [command, action] : actions_) action->setEnabled(enabled);
   if (data_window_) data_window_->SetCommandsEnabled(enabled);
+  // Windows that change what a scan reads (the bodies, the options, the orbs) wait for it too.
+  for (QWidget* window :
+       std::initializer_list<QWidget*>{enabled_planets_window_, options_editor_, orb_editor_}) {
+    if (window) window->setEnabled(enabled);
+  }
 }
 
-void MainWindow::NotAvailableYet(const QString& what) {
-  statusBar()->showMessage(QStringLiteral("Not available yet: %1").arg(what), kStatusMessageTime);
+void MainWindow::ShowAspectWindow() {
+  if (!model_->has_chart()) return;
+  BusyScope busy(busy_);
+  if (!aspect_window_) {
+    aspect_window_ = new AspectWindow();
+    connect(aspect_window_, &AspectWindow::focusReturnRequested, this, &MainWindow::TakeFocus);
+    if (const std::optional<core::WindowPlacement> stored = ReadAspectWindowFile(model_->folder())) {
+      PlaceWindow(*aspect_window_, *stored);
+    } else {
+      aspect_window_->placeAtDefault();
+    }
+  }
+  FillAspectWindow();
+  aspect_window_->show();
+  aspect_window_->raise();
 }
 
-void MainWindow::ShowAspectWindow() { NotAvailableYet(QStringLiteral("the aspect window")); }
+void MainWindow::FillAspectWindow() {
+  core::Outcome orbs;
+  {
+    WaitCursor wait;
+    // The list uses the orbs the current orb file holds now, edits included.
+    orbs = model_->ReloadOrbs();
+    aspect_window_->showAspects(model_->chart(), model_->enabled(), model_->names(), model_->orbs(),
+                                model_->options().Rounded(kAsteroidNameLengthOption));
+  }
+  ShowNotices(orbs.notices, Origin::kCommand);
+}
 
-void MainWindow::CloseAspectWindow() {}
+void MainWindow::RefreshAspectWindowIfShown() {
+  if (aspect_window_ && aspect_window_->isVisible() && model_->has_chart()) FillAspectWindow();
+}
 
-void MainWindow::PrintWheel() { NotAvailableYet(QStringLiteral("printing the chart wheel")); }
+void MainWindow::CloseAspectWindow() {
+  if (aspect_window_) aspect_window_->close();
+}
 
-void MainWindow::ShowOptionsEditor() { NotAvailableYet(QStringLiteral("the options editor")); }
+void MainWindow::ShowEnabledPlanets() {
+  if (!enabled_planets_window_) {
+    enabled_planets_window_ = new EnabledPlanetsWindow();
+    connect(enabled_planets_window_, &EnabledPlanetsWindow::enabledBodiesChanged, this,
+            &MainWindow::FollowEnabledBodies);
+    connect(enabled_planets_window_, &EnabledPlanetsWindow::focusReturnRequested, this,
+            &MainWindow::TakeFocus);
+  }
+  enabled_planets_window_->setEnabledBodies(model_->enabled(), model_->names());
+  // A stored "1" for a slot without a body became "0" in the window; the program keeps that.
+  model_->SetEnabledBodies(enabled_planets_window_->enabledBodies());
+  enabled_planets_window_->show();
+  enabled_planets_window_->raise();
+  enabled_planets_window_->activateWindow();
+}
 
-void MainWindow::SelectOrbFile() { NotAvailableYet(QStringLiteral("choosing an orb file")); }
+void MainWindow::FollowEnabledBodies(const core::EnabledBodies& enabled) {
+  BusyScope busy(busy_);
+  model_->SetEnabledBodies(enabled);
+  // Drawn again from the chart as it is: no new computation.
+  wheel_->setEnabledBodies(model_->enabled());
+  RefreshAspectWindowIfShown();
+  TakeFocus();
+}
 
-void MainWindow::EditOrbFile() { NotAvailableYet(QStringLiteral("the orb editor")); }
+void MainWindow::PrintWheel() {
+  if (!wheel_->hasChart()) return;
+  BusyScope busy(busy_);
+  const std::optional<WheelPageKind> kind = ask_wheel_page_kind_(this);
+  if (!kind) return;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(QStringLiteral("Quorvane chart wheel"));
+  if (!printer_choice_.choose_printer(printer, this)) return;
+  if (!PrintWheelTo(printer, *kind)) OfferWheelPdfInstead(*kind);
+}
 
-void MainWindow::ShowEnabledPlanets() { NotAvailableYet(QStringLiteral("the enabled planets")); }
+bool MainWindow::PrintWheelTo(QPrinter& printer, WheelPageKind kind) {
+  WaitCursor wait;
+  // The printout reads the orb file itself; the screen's wheel stays as it is.
+  const WheelPrintJob job{wheel_->scene(), wheel_->size(), model_->orb_file()};
+  return gui::PrintWheel(printer, kind, job, presenter_);
+}
+
+void MainWindow::OfferWheelPdfInstead(WheelPageKind kind) {
+  // A failed PDF is told by the printing itself.
+  PrintToPdfInstead(printer_choice_, presenter_, this, "Print the chart wheel to a PDF file instead?",
+                    [this, kind](QPrinter& pdf) { return PrintWheelTo(pdf, kind); });
+}
+
+void MainWindow::ExportWheelImage() {
+  if (!wheel_->hasChart()) return;
+  BusyScope busy(busy_);
+  const std::optional<QString> file = choose_export_file_(this);
+  if (!file) return;
+  QString error;
+  bool written = false;
+  {
+    WaitCursor wait;
+    written = ExportWheel(*file, kDefaultExportSize, wheel_->scene(), error);
+  }
+  if (!written) {
+    presenter_.Show(core::ErrorNotice(error.toStdString()));
+    return;
+  }
+  statusBar()->showMessage(QStringLiteral("The chart wheel was written to %1.").arg(*file),
+                           kStatusMessageTime);
+}
+
+void MainWindow::ShowOptionsEditor() {
+  if (options_editor_) {
+    options_editor_->show();
+    options_editor_->raise();
+    options_editor_->activateWindow();
+    return;
+  }
+  const core::ProgramFolder& folder = model_->folder();
+  options_editor_ = OptionsEditor::Open(PathText(folder.Find(core::kOptionsFileName)),
+                                        PathText(folder.Find("OPTIONS.MST")), presenter_);
+  if (!options_editor_) return;
+  connect(options_editor_, &OptionsEditor::optionsSaved, this, &MainWindow::FollowSavedOptions);
+  options_editor_->show();
+}
+
+void MainWindow::FollowSavedOptions() {
+  BusyScope busy(busy_);
+  const core::Outcome reloaded = model_->ReloadOptions();
+  ShowNotices(reloaded.notices, Origin::kCommand);
+  if (!reloaded.done) return;
+  // The new values take effect with the next drawing or computation; nothing is recomputed.
+  caption_prefix_ = CaptionPrefix(user_name_);
+  setWindowTitle(Caption());
+  NotifyWheelOptionProblems(model_->options(), presenter_);
+  wheel_->setOptions(model_->options());
+  RefreshAspectWindowIfShown();
+}
+
+void MainWindow::SelectOrbFile() {
+  BusyScope busy(busy_);
+  const std::filesystem::path current = model_->orb_file();
+  if (!QFileInfo(PathText(current)).isReadable()) {
+    presenter_.Show(core::WarningNotice("The current orb file " + current.string() +
+                                        " cannot be read. Choose another orb file."));
+  }
+  const QString start_folder =
+      PathText(current.has_parent_path() ? current.parent_path() : model_->folder().user);
+  const QString chosen = choose_orb_file_(start_folder, PathText(current), this);
+  if (chosen.isEmpty()) return;
+  const core::Outcome selected = model_->SelectOrbFile(chosen.toStdString());
+  ShowNotices(selected.notices, Origin::kCommand);
+  if (selected.done) ShowAspectWindow();
+}
+
+void MainWindow::EditOrbFile() {
+  const QString path = PathText(model_->orb_file());
+  if (orb_editor_ && orb_editor_->path() == path) {
+    orb_editor_->show();
+    orb_editor_->raise();
+    orb_editor_->activateWindow();
+    return;
+  }
+  // An editor of another orb file stays open on its own file.
+  OrbEditor* editor = OrbEditor::Open(path, presenter_);
+  if (!editor) return;
+  orb_editor_ = editor;
+  connect(editor, &OrbEditor::orbsSaved, this, &MainWindow::RefreshAspectWindowIfShown);
+  editor->show();
+}
 
 void MainWindow::ShowHelp(const QString& help_file) {
-  NotAvailableYet(QStringLiteral("help (%1)").arg(help_file));
+  if (!help_window_) {
+    const core::ProgramFolder& folder = model_->folder();
+    QStringList folders{PathText(folder.user)};
+    if (!folder.IsPortable()) folders.append(PathText(folder.shipped));
+    help_window_ = new HelpWindow(folders, presenter_);
+  }
+  help_window_->showHelpFile(help_file);
 }
 
-void MainWindow::ShowAbout() { NotAvailableYet(QStringLiteral("the about window")); }
+void MainWindow::ShowAbout() {
+  // A dialog of the main window, so a window manager centres it there; it deletes itself.
+  auto* about = new AboutWindow(QString::fromLatin1(kAboutVersionText), this);
+  about->show();
+}
 
-void MainWindow::OpenAnglesGraph(const std::filesystem::path& scan_file) {
-  const std::filesystem::path shown = scan_file.parent_path().filename() / scan_file.filename();
-  NotAvailableYet(QStringLiteral("the angles graph of %1").arg(QString::fromStdString(shown.string())));
+void MainWindow::OpenAnglesGraph(const std::filesystem::path& scan_file,
+                                 const std::vector<core::ScanClockChange>& clock_changes) {
+  // The graph of the last scan goes; the new one reads the file again.
+  if (graph_window_) graph_window_->close();
+  std::optional<core::AnglesGraph> graph = core::ReadAnglesGraphFile(scan_file, presenter_);
+  if (!graph) return;
+  auto* window = new AnglesGraphWindow(std::move(*graph), model_->house_system(),
+                                       QString::fromLatin1(kGraphVersionText), presenter_);
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  QStringList notes;
+  for (const core::ScanClockChange& change : clock_changes)
+    notes.append(QString::fromStdString(core::ClockChangeNote(change)));
+  window->setHeadingNotes(notes);
+  window->setGeometryTwips(settings_.angle_graph);
+  connect(window, &AnglesGraphWindow::geometryChanged, this,
+          [this](const core::WindowPlacement& twips) { settings_.angle_graph = twips; });
+  connect(window, &AnglesGraphWindow::mainWindowFocusRequested, this, &MainWindow::TakeFocus);
+  graph_window_ = window;
+  window->show();
+  window->raise();
+  // The graph in front, then the main window, so the step keys work at once; but a main window
+  // that would cover the graph just asked for leaves it in front (Esc there returns the focus).
+  if (!frameGeometry().intersects(window->frameGeometry())) {
+    raise();
+    TakeFocus();
+  } else {
+    window->activateWindow();
+  }
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
@@ -409,7 +657,7 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
     shown_state_ = 2;
     screen_.nominal_drawing_width = scale_width_;
   }
-  settings_.start_scale = ChartScaleFor(view_->width(), view_->height());
+  settings_.start_scale = ChartScaleFor(wheel_->width(), wheel_->height());
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -431,10 +679,20 @@ void MainWindow::RunShutdown() {
   fonts_.RemoveAll();
   core::WindowSettings settings = settings_;
   settings.enabled_bodies = model_->enabled().Text();
+  QStringList failures;
   if (const std::optional<QString> failure =
           WriteIniFile(model_->folder(), settings, CurrentMainWindowSettings())) {
-    presenter_.Show(core::ErrorNotice(failure->toStdString()));
+    failures.append(*failure);
   }
+  // The aspect window's place is kept once it has been opened in this run.
+  if (aspect_window_) {
+    if (const std::optional<QString> failure =
+            WriteAspectWindowFile(model_->folder(), PlacementOf(*aspect_window_))) {
+      failures.append(*failure);
+    }
+  }
+  // One message, however many files failed.
+  if (!failures.isEmpty()) presenter_.Show(core::ErrorNotice(failures.join(QLatin1Char('\n')).toStdString()));
   if (data_window_) data_window_->close();
   emit ShutDown();
 }

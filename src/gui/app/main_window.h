@@ -9,23 +9,32 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/command_map.h"
 #include "app/program_fonts.h"
 #include "app/regional_format.h"
 #include "app/screen_choices.h"
+#include "graph/angles_graph_window.h"
+#include "graphics/wheel_page.h"
+#include "graphics/wheel_tables.h"
+#include "graphics/windows/aspect_window.h"
+#include "graphics/windows/enabled_planets_window.h"
+#include "graphics/windows/wheel_widget.h"
 #include "model/election_model.h"
 #include "output/busy_state.h"
 #include "output/data_window.h"
+#include "output/help_window.h"
 #include "output/message_presenter.h"
 #include "settings/ini_file.h"
+#include "settings/options_editor.h"
+#include "settings/orb_editor.h"
 
 class QAction;
 class QActionGroup;
+class QPrinter;
 
 namespace quorvane::gui {
-
-class PositionsView;
 
 // Everything the main window owns or uses, gathered by start-up.
 struct MainWindowContext {
@@ -41,6 +50,14 @@ struct MainWindowContext {
   std::function<std::optional<std::filesystem::path>(const std::filesystem::path&, QWidget*)>
       choose_save_file;
   PrinterChoice printer_choice;
+  // The other questions the main window asks; the standard dialogs unless tests set them.
+  // "&Print": full page or half page (nothing for Cancel).
+  std::function<std::optional<WheelPageKind>(QWidget*)> ask_wheel_page_kind;
+  // "Export wheel...": the image file to write (nothing for Cancel).
+  std::function<std::optional<QString>(QWidget*)> choose_export_file;
+  // "&Select new orb file": the chooser over the orb files of `start_folder`, preset to
+  // `current`; the chosen file, or empty for Cancel.
+  std::function<QString(const QString& start_folder, const QString& current, QWidget*)> choose_orb_file;
 };
 
 // The main window: the menus, the one-second clock, the chart's drawing area, and the program's
@@ -59,8 +76,12 @@ class MainWindow : public QMainWindow {
   // On a first run (no settings file yet) the data window is placed beside the main window rather
   // than over it, where a new user would not see the first report.
   void PlaceDataWindowBeside();
-  // Brings the menus' check marks and the drawing in line with the model's chart; the wheel
-  // style items become visible once a chart exists.
+  // Reads the wheel's drawing tables and checks its options, telling the user about problems
+  // once; after the data tables are loaded.
+  void PrepareWheel();
+  // Brings the menus' check marks and the wheel in line with the model's chart; the wheel
+  // style items become visible once a chart exists. Closes the aspect window, which describes
+  // the chart it was opened on.
   void DisplayRefresh();
   // Puts the check marks of the house systems, the clock and the displays where the model has
   // them.
@@ -76,28 +97,42 @@ class MainWindow : public QMainWindow {
   // Stops a running day scan after its current minute.
   void CancelScan() { scan_cancelled_ = true; }
 
-  // --- Windows others build; wired when they land ---
+  // --- The other windows ---
+  // "&Aspects": the aspect window rebuilt from the chart shown, with the orb file read again.
   void ShowAspectWindow();
   void CloseAspectWindow();
+  // "&Print": the chart wheel on a full or half page, through the print dialog.
   void PrintWheel();
+  // "Export wheel...": the wheel as a PNG, SVG or PDF file.
+  void ExportWheelImage();
   void ShowOptionsEditor();
   void SelectOrbFile();
   void EditOrbFile();
   void ShowEnabledPlanets();
   void ShowHelp(const QString& help_file);
   void ShowAbout();
-  // Opens the angles graph of the day scan just written to `scan_file`.
-  void OpenAnglesGraph(const std::filesystem::path& scan_file);
+  // Opens (again) the angles graph of the day scan just written to `scan_file`; the clock
+  // changes the scan crossed are noted under its caption.
+  void OpenAnglesGraph(const std::filesystem::path& scan_file,
+                       const std::vector<core::ScanClockChange>& clock_changes = {});
 
   // --- State ---
   QAction* action(Command command) const { return actions_.at(command); }
   core::ElectionModel& model() { return *model_; }
+  const core::ElectionModel& model() const { return *model_; }
   const core::WindowSettings& window_settings() const { return settings_; }
   // The main window's values as the settings file keeps them: where it is now, in twips.
   core::MainWindowSettings CurrentMainWindowSettings() const;
   DataWindow* data_window() const { return data_window_; }
   bool scan_running() const { return scan_running_; }
   int wheel_style() const { return settings_.type_chart; }
+  WheelWidget* wheel() const { return wheel_; }
+  AspectWindow* aspect_window() const { return aspect_window_; }
+  EnabledPlanetsWindow* enabled_planets_window() const { return enabled_planets_window_; }
+  AnglesGraphWindow* graph_window() const { return graph_window_; }
+  HelpWindow* help_window() const { return help_window_; }
+  OptionsEditor* options_editor() const { return options_editor_; }
+  OrbEditor* orb_editor() const { return orb_editor_; }
 
  signals:
   // The shutdown has run (once): the program can end.
@@ -117,7 +152,10 @@ class MainWindow : public QMainWindow {
   void ShowNotices(const core::Notices& notices, Origin origin);
   void ShowReport();
   DataWindow& EnsureDataWindow();
+  // Gives the main window the focus after a command when the focus is in it or the data window.
   void ReturnFocus();
+  // Gives the main window the focus when another of its windows asks for it (Esc there).
+  void TakeFocus();
 
   // The commands behind the menu items.
   void RunModelCommand(const std::function<core::Outcome()>& operation);
@@ -132,26 +170,47 @@ class MainWindow : public QMainWindow {
   void SetWheelStyle(int type_chart);
   void RunDayScan(const std::function<core::ScanOutcome(const core::ScanProgress&)>& scan);
   void SetCommandsEnabled(bool enabled);
-  void NotAvailableYet(const QString& what);
   void RunShutdown();
+
+  // The wheel and the windows that show the chart.
+  WheelScene CurrentWheelScene() const;
+  void RefreshWheel();
+  void FillAspectWindow();
+  // The aspect window follows a change when it is open.
+  void RefreshAspectWindowIfShown();
+  void FollowEnabledBodies(const core::EnabledBodies& enabled);
+  void FollowSavedOptions();
+  bool PrintWheelTo(QPrinter& printer, WheelPageKind kind);
+  void OfferWheelPdfInstead(WheelPageKind kind);
 
   const core::Clock& clock_;
   std::unique_ptr<core::ElectionModel> model_;
   MessagePresenter& presenter_;
   core::WindowSettings settings_;
   RegionalFormat regional_;
+  std::string user_name_;
   std::string caption_prefix_;
   ScreenChoices screen_;
   ProgramFonts fonts_;
   std::function<std::optional<std::filesystem::path>(const std::filesystem::path&, QWidget*)>
       choose_save_file_;
   PrinterChoice printer_choice_;
+  std::function<std::optional<WheelPageKind>(QWidget*)> ask_wheel_page_kind_;
+  std::function<std::optional<QString>(QWidget*)> choose_export_file_;
+  std::function<QString(const QString&, const QString&, QWidget*)> choose_orb_file_;
 
   BusyState busy_;
   QTimer clock_timer_;
-  PositionsView* view_;
+  WheelWidget* wheel_;
+  WheelTables wheel_tables_;
   std::map<Command, QAction*> actions_;
   QPointer<DataWindow> data_window_;
+  QPointer<AspectWindow> aspect_window_;
+  QPointer<EnabledPlanetsWindow> enabled_planets_window_;
+  QPointer<AnglesGraphWindow> graph_window_;
+  QPointer<HelpWindow> help_window_;
+  QPointer<OptionsEditor> options_editor_;
+  QPointer<OrbEditor> orb_editor_;
   float scale_height_ = 480.0f;
   float scale_width_ = 640.0f;
   bool loading_geometry_ = false;

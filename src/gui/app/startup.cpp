@@ -104,6 +104,9 @@ std::unique_ptr<MainWindow> StartUp(const StartupEnvironment& environment) {
   context.printer_choice = environment.printer_choice
                                ? *environment.printer_choice
                                : StandardPrinterChoice(QString::fromStdString(folder->user.string()));
+  context.ask_wheel_page_kind = environment.ask_wheel_page_kind;
+  context.choose_export_file = environment.choose_export_file;
+  context.choose_orb_file = environment.choose_orb_file;
   auto window = std::make_unique<MainWindow>(std::move(context));
   core::ElectionModel& model = window->model();
 
@@ -115,6 +118,7 @@ std::unique_ptr<MainWindow> StartUp(const StartupEnvironment& environment) {
 
   Trace(environment, StartupStep::kLoadDataTables);
   presenter.ShowAll(model.LoadDataTables().notices);
+  window->PrepareWheel();
 
   Trace(environment, StartupStep::kComputeFirstChart);
   presenter.ShowAll(model.ComputeFirstChart().notices);

@@ -45,6 +45,11 @@ struct StartupEnvironment {
   std::function<std::optional<std::filesystem::path>(const std::filesystem::path&, QWidget*)>
       choose_save_file;
   std::optional<PrinterChoice> printer_choice;
+  // The main window's other questions (the wheel's page, the export file, the orb file); the
+  // standard dialogs when empty.
+  std::function<std::optional<WheelPageKind>(QWidget*)> ask_wheel_page_kind;
+  std::function<std::optional<QString>(QWidget*)> choose_export_file;
+  std::function<QString(const QString& start_folder, const QString& current, QWidget*)> choose_orb_file;
 };
 
 // The program's files beside the executable in a build tree, otherwise the installed data and

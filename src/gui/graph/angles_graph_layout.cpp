@@ -90,6 +90,8 @@ AnglesGraphLayout LayOutAnglesGraph(const QRectF& target, const AnglesGraphConte
                                            metrics.horizontalAdvance(QStringLiteral("12:00 pm")));
 
   layout.caption_band = QRectF(target.left() + pad, target.top() + pad, target.width() - 2 * pad, line);
+  layout.notes_band = QRectF(layout.caption_band.left(), layout.caption_band.bottom() + 0.2 * line,
+                             layout.caption_band.width(), line * static_cast<double>(content.notes.size()));
   const double read_out_height = read_out_line ? 1.5 * line : 0.0;
   if (read_out_line) {
     layout.read_out_band =
@@ -99,7 +101,8 @@ AnglesGraphLayout LayOutAnglesGraph(const QRectF& target, const AnglesGraphConte
       target.left() + pad +
       std::max(WidestValueLabel(content, metrics) + tick_length + 0.3 * line, time_label_width / 2);
   const double right = target.right() - pad - time_label_width / 2;
-  const double top = layout.caption_band.bottom() + pad + 1.2 * line;
+  const double top = layout.caption_band.bottom() + pad + 1.2 * line +
+                     (content.notes.isEmpty() ? 0.0 : layout.notes_band.height() + 0.2 * line);
   const double bottom = target.bottom() - pad - read_out_height - line - tick_length - 0.3 * line;
   layout.plot = QRectF(QPointF(left, top), QPointF(std::max(right, left + 1), std::max(bottom, top + 1)));
 

@@ -25,6 +25,7 @@ struct AnglesGraphLayout {
   double pen_unit = 1;           // device pixels of a one-point line
   QRectF plot;                   // where the logical plot lands
   QRectF caption_band;           // the caption line above the plot
+  QRectF notes_band;             // the content's notes under the caption, one line each; empty without
   QRectF read_out_band;          // empty when the picture has no read-out line
   int label_interval = 60;       // minutes between time labels
   int minor_tick_interval = 15;  // minutes between unlabelled time ticks

@@ -18,6 +18,7 @@ const QColor kCurveRed(255, 0, 0);
 const QColor kReferenceRed(255, 0, 0);  // dashed, so the curve stays apart
 const QColor kCrosshairGrey(64, 64, 64);
 const QColor kTextBlack(0, 0, 0);
+const QColor kNoteText(128, 0, 0);  // a clock change the scan crossed stands out from the caption
 
 // Values above this stand out: their segments are drawn twice as thick, still in red.
 constexpr double kStrikingValue = 300.0;
@@ -31,6 +32,18 @@ void DrawCaption(QPainter& painter, const AnglesGraphLayout& layout, const Angle
   const double room = std::max(0.0, band.width() - house_width - metrics.height());
   painter.drawText(band, Qt::AlignLeft | Qt::AlignVCenter,
                    metrics.elidedText(content.title, Qt::ElideRight, room));
+}
+
+void DrawNotes(QPainter& painter, const AnglesGraphLayout& layout, const AnglesGraphContent& content) {
+  const QFontMetricsF metrics(layout.font, painter.device());
+  const double line = metrics.height();
+  painter.setPen(kNoteText);
+  for (qsizetype i = 0; i < content.notes.size(); ++i) {
+    const QRectF band(layout.notes_band.left(), layout.notes_band.top() + static_cast<double>(i) * line,
+                      layout.notes_band.width(), line);
+    painter.drawText(band, Qt::AlignLeft | Qt::AlignVCenter,
+                     metrics.elidedText(content.notes[i], Qt::ElideRight, band.width()));
+  }
 }
 
 // A one-line box whose right edge is `right`, centred on `centre_y`, wide enough for any label.
@@ -185,6 +198,7 @@ void DrawAnglesGraph(QPainter& painter, const QRectF& target, const AnglesGraphC
   const AnglesGraphLayout layout = LayOutAnglesGraph(target, content, view.read_out_line, painter.device());
   painter.setFont(layout.font);
   DrawCaption(painter, layout, content);
+  DrawNotes(painter, layout, content);
   if (!content.scale) {
     painter.setPen(kTextBlack);
     painter.drawText(layout.plot, Qt::AlignCenter, QStringLiteral("No values to draw"));

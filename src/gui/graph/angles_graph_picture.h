@@ -4,6 +4,7 @@
 #include <QLineF>
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -22,6 +23,8 @@ struct AnglesGraphContent {
   std::optional<core::GraphScale> scale;  // nullopt: nothing to draw ("No values to draw")
   QString title;                          // "Reduzuzi Dizuvuzada on " and the scanned date
   QString house_system;                   // "Placidus houses": the system the scan used
+  // Lines under the caption about the scanned day, such as a clock change the scan crossed.
+  QStringList notes;
 };
 
 // The content of a graph: its scale and captions.
@@ -46,7 +49,8 @@ inline const char* const kReadOutHint = "Hold a mouse button down over the graph
 // Draws the whole graph into `target` on any painter (window, printer, image, SVG, PDF): the
 // background, the caption with the scanned date and the house system, the value axis with its
 // ticks and numbers, grey grid lines when asked for, the time axis with its labels, the red
-// curve, the reference lines, the crosshair and the read-out line. Text is drawn in device
+// curve, the reference lines, the crosshair and the read-out line; the content's notes stand
+// under the caption. Text is drawn in device
 // pixels at mapped points, sized from the target, so any resolution keeps the proportions.
 // With no values it draws "No values to draw" and no axis. Leaves the painter as it found it.
 void DrawAnglesGraph(QPainter& painter, const QRectF& target, const AnglesGraphContent& content,

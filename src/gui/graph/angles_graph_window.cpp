@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "graph/angles_graph_printing.h"
@@ -76,6 +75,11 @@ void AnglesGraphWindow::CreateMenus() {
   print_ = menu_bar_->addAction(tr("&Print..."));
   print_->setShortcut(QKeySequence::Print);
   connect(print_, &QAction::triggered, this, &AnglesGraphWindow::print);
+}
+
+void AnglesGraphWindow::setHeadingNotes(const QStringList& notes) {
+  content_.notes = notes;
+  update();
 }
 
 QList<QAction*> AnglesGraphWindow::menuEntries() const {
@@ -223,22 +227,9 @@ void AnglesGraphWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
 }
 
-WindowTwips AnglesGraphWindow::geometryTwips() const {
-  const QScreen* on = screen();
-  const double dpi_x = on ? on->logicalDotsPerInchX() : 96.0;
-  const double dpi_y = on ? on->logicalDotsPerInchY() : 96.0;
-  return TwipsOfPixels(QRect(pos(), size()), dpi_x, dpi_y);
-}
+core::WindowPlacement AnglesGraphWindow::geometryTwips() const { return PlacementOf(*this); }
 
-void AnglesGraphWindow::setGeometryTwips(const WindowTwips& twips) {
-  const QScreen* on = screen() ? screen() : QGuiApplication::primaryScreen();
-  if (on == nullptr) return;
-  const QRect wanted = PixelsOfTwips(twips, on->logicalDotsPerInchX(), on->logicalDotsPerInchY());
-  const QScreen* target = QGuiApplication::screenAt(wanted.center());
-  const QRect placed = ClampedToScreen(wanted, (target ? target : on)->availableGeometry(), kSmallestWindow);
-  move(placed.topLeft());
-  resize(placed.size());
-}
+void AnglesGraphWindow::setGeometryTwips(const core::WindowPlacement& twips) { PlaceWindow(*this, twips); }
 
 void AnglesGraphWindow::TellGeometry() {
   if (isVisible() && !isMinimized()) emit geometryChanged(geometryTwips());

@@ -6,8 +6,8 @@
 #include "engine/house_system.h"
 #include "graph/angles_graph_layout.h"
 #include "graph/angles_graph_picture.h"
-#include "graph/window_twips.h"
 #include "notifier.h"
+#include "output/window_placement.h"
 
 class QAction;
 class QMenuBar;
@@ -34,9 +34,12 @@ class AnglesGraphWindow : public QWidget {
 
   // The window's place (frame) and size (inside) in twips, for the INI file's AngleGraphTop,
   // AngleGraphLeft, AngleGraphHeight and AngleGraphWidth.
-  WindowTwips geometryTwips() const;
+  core::WindowPlacement geometryTwips() const;
   // Places the window from the INI file's twips, kept within the screen's free area.
-  void setGeometryTwips(const WindowTwips& twips);
+  void setGeometryTwips(const core::WindowPlacement& twips);
+
+  // Lines shown under the graph's caption, such as the clock changes the scan crossed.
+  void setHeadingNotes(const QStringList& notes);
 
   // The menu entries, in menu order: "Horizontal &grid lines", "&White background",
   // "Clear &reference lines", "&Vertical line", "&Horizontal line", "&Connecting line",
@@ -60,7 +63,7 @@ class AnglesGraphWindow : public QWidget {
 
  signals:
   // The window moved or was resized (never while minimised): keep it for the INI file.
-  void geometryChanged(quorvane::gui::WindowTwips twips);
+  void geometryChanged(const quorvane::core::WindowPlacement& twips);
   // Esc was pressed: the main window should take the keyboard focus.
   void mainWindowFocusRequested();
 

@@ -20,6 +20,9 @@ constexpr double kSeparationStep = 0.25;
 constexpr double kLargestSeparation = 90.0;
 // Rounds of separating columns that still touch after spreading.
 constexpr int kOverlapRounds = 12;
+// Rounds of moving a column inward until it clears its outer limit, and the room it keeps.
+constexpr int kLimitRounds = 6;
+constexpr double kLimitMargin = 1e-6;
 
 double Radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
 
@@ -45,12 +48,13 @@ bool StacksAcross(double angle, StackAxis axis) {
 }
 
 void Column::PlaceAt(double angle) {
+  if (items.empty()) return;
   const QPointF direction = StackDirection(angle, outward, axis);
   std::vector<std::size_t> order(items.size());
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
   if (reading_from < order.size() && StackReadsBackwards(direction))
     std::reverse(order.begin() + static_cast<std::ptrdiff_t>(reading_from), order.end());
-  QPointF centre = Polar(first_radius(*this, angle), angle);
+  QPointF centre = Polar(first_radius(items[order.front()], angle), angle);
   for (std::size_t k = 0; k < order.size(); ++k) {
     WheelText& item = items[order[k]];
     if (k > 0) {
@@ -61,6 +65,19 @@ void Column::PlaceAt(double angle) {
     }
     item.centre = centre;
   }
+  KeepWithinOuterLimit(angle);
+}
+
+void Column::KeepWithinOuterLimit(double angle) {
+  if (outer_limit <= 0.0) return;
+  const QPointF inward = -Polar(1.0, angle);
+  // A move along the ray shortens the radius of texts off the ray by less than its length, so
+  // it is repeated until nothing reaches past the limit.
+  for (int round = 0; round < kLimitRounds; ++round) {
+    const double excess = OuterReach() - outer_limit;
+    if (excess <= 0.0) return;
+    for (WheelText& item : items) item.centre += inward * (excess + kLimitMargin);
+  }
 }
 
 bool Column::Overlaps(const Column& other) const {
@@ -70,6 +87,17 @@ bool Column::Overlaps(const Column& other) const {
     }
   }
   return false;
+}
+
+double Column::OuterReach() const {
+  double outer = -std::numeric_limits<double>::infinity();
+  for (const WheelText& item : items) {
+    if (item.text.isEmpty()) continue;
+    const double radius = std::hypot(item.centre.x(), item.centre.y());
+    const double angle = std::atan2(item.centre.y(), item.centre.x()) * 180.0 / std::numbers::pi;
+    outer = std::max(outer, radius + RadialExtent(item.box.width(), item.box.height(), angle));
+  }
+  return outer;
 }
 
 double Column::InnerReach() const {

@@ -26,9 +26,14 @@ bool StacksAcross(double angle, StackAxis axis);
 // ring, a cusp label outward from it, or a single ring glyph.
 struct Column {
   std::vector<WheelText> items;
-  // The radius of the first item's centre when the column stands at an angle.
-  std::function<double(const Column&, double)> first_radius;
+  // The radius of the centre of the item placed first (the one nearest the ring; in a column
+  // that reads backwards where it stands, its last item) when the column stands at an angle.
+  std::function<double(const WheelText& first_placed, double angle)> first_radius;
   bool outward = false;
+  // The radius no text of the column may reach beyond (the inner edge of the ring for a body's
+  // column). A column stacked across its ray can reach further out than its first text; it is
+  // then moved inward along its ray. Zero: no limit.
+  double outer_limit = 0.0;
   // Items from this one on are a reading (degrees, sign, minutes): they are stacked in the
   // order that reads left to right or top to bottom wherever the column stands.
   std::size_t reading_from = 0;
@@ -36,10 +41,13 @@ struct Column {
 
   // Places the column's texts for the column standing at `angle` degrees.
   void PlaceAt(double angle);
+  // Moves the placed column inward along its ray at `angle` until it clears `outer_limit`.
+  void KeepWithinOuterLimit(double angle);
   // True when any text of this column touches any text of `other`.
   bool Overlaps(const Column& other) const;
-  // The radius of the column's innermost reach.
+  // The radius of the column's innermost and outermost reach.
   double InnerReach() const;
+  double OuterReach() const;
 };
 
 // Spreads columns that want to stand at `wanted` angles so that none touches another, and

@@ -1,13 +1,14 @@
 #include "wheel_export.h"
 
 #include <QFileInfo>
+#include <QIODevice>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
+#include "output/checked_save_file.h"
 #include "wheel_painter.h"
 
 namespace quorvane::gui {
@@ -18,7 +19,7 @@ constexpr int kScreenDpi = 96;
 // PDF pages are drawn at this resolution; the wheel is vector graphics and text either way.
 constexpr int kPdfDpi = 1200;
 
-bool WritePng(QSaveFile& file, int size, const WheelScene& scene) {
+bool WritePng(QIODevice& file, int size, const WheelScene& scene) {
   QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::white);
   const int dots_per_metre = static_cast<int>(kScreenDpi / 0.0254 + 0.5);
@@ -31,7 +32,7 @@ bool WritePng(QSaveFile& file, int size, const WheelScene& scene) {
   return image.save(&file, "PNG");
 }
 
-bool WriteSvg(QSaveFile& file, int size, const WheelScene& scene) {
+bool WriteSvg(QIODevice& file, int size, const WheelScene& scene) {
   QSvgGenerator generator;
   generator.setOutputDevice(&file);
   generator.setSize(QSize(size, size));
@@ -45,7 +46,7 @@ bool WriteSvg(QSaveFile& file, int size, const WheelScene& scene) {
   return painter.end();
 }
 
-bool WritePdf(QSaveFile& file, int size, const WheelScene& scene) {
+bool WritePdf(QIODevice& file, int size, const WheelScene& scene) {
   QPdfWriter writer(&file);
   writer.setResolution(kPdfDpi);
   const double points = size * 72.0 / kScreenDpi;
@@ -82,30 +83,20 @@ bool ExportWheel(const QString& file_name, int size, const WheelScene& scene, QS
                 .arg(kLargestExportSize);
     return false;
   }
-  QSaveFile file(file_name);
-  if (!file.open(QIODevice::WriteOnly)) {
-    error = QStringLiteral("cannot write %1: %2").arg(file_name, file.errorString());
+  const auto draw = [&](QIODevice& file) {
+    switch (*format) {
+      case WheelImageFormat::kPng:
+        return WritePng(file, size, scene);
+      case WheelImageFormat::kSvg:
+        return WriteSvg(file, size, scene);
+      case WheelImageFormat::kPdf:
+        return WritePdf(file, size, scene);
+    }
     return false;
-  }
-  bool written = false;
-  switch (*format) {
-    case WheelImageFormat::kPng:
-      written = WritePng(file, size, scene);
-      break;
-    case WheelImageFormat::kSvg:
-      written = WriteSvg(file, size, scene);
-      break;
-    case WheelImageFormat::kPdf:
-      written = WritePdf(file, size, scene);
-      break;
-  }
-  if (!written) {
-    file.cancelWriting();
-    error = QStringLiteral("cannot write %1: the picture could not be drawn").arg(file_name);
-    return false;
-  }
-  if (!file.commit()) {
-    error = QStringLiteral("cannot write %1: %2").arg(file_name, file.errorString());
+  };
+  QString reason;
+  if (!WriteFileChecked(file_name, draw, &reason)) {
+    error = QStringLiteral("cannot write %1: %2").arg(file_name, reason);
     return false;
   }
   return true;

@@ -17,7 +17,7 @@ inline constexpr int kPrintedAmericanRadius = 265;
 inline constexpr int kPrintedEuropeanRadius = 272;
 
 // One point of an option's font size is this many wheel units.
-inline constexpr double kUnitsPerPoint = 1.0;
+inline constexpr double kUnitsPerPoint = 96.0 / 72.0;
 
 // The zodiac ring: the band between these radii.
 inline constexpr double kOuterRingRadius = 186.0;
@@ -42,9 +42,9 @@ inline constexpr double kSurfaceMargin = 4.0;
 // The glyph and cusp-digit boxes the shipped RADIUS.DAT and HCDATA.DAT were made for
 // (14-point glyphs, 8-point digits, in wheel units). The drawing corrects each table radius
 // by the difference between these and the boxes it measures.
-inline constexpr double kNominalGlyphWidth = 13.0;
-inline constexpr double kNominalGlyphHeight = 13.0;
-inline constexpr double kNominalDigitsWidth = 8.0;
-inline constexpr double kNominalDigitsHeight = 5.8;
+inline constexpr double kNominalGlyphWidth = 13.0 * kUnitsPerPoint;
+inline constexpr double kNominalGlyphHeight = 13.0 * kUnitsPerPoint;
+inline constexpr double kNominalDigitsWidth = 8.0 * kUnitsPerPoint;
+inline constexpr double kNominalDigitsHeight = 5.8 * kUnitsPerPoint;
 
 }  // namespace quorvane::gui

@@ -158,10 +158,9 @@ double GlyphCentreRadius(const WheelTables& tables, const QSizeF& box, double an
   return tables.GlyphRadius(angle) - std::max(0.0, beyond);
 }
 
-std::function<double(const Column&, double)> GlyphRadiusRule(const WheelTables& tables) {
-  return [&tables](const Column& column, double angle) {
-    return GlyphCentreRadius(tables, column.items.front().box, angle);
-  };
+std::function<double(const WheelText&, double)> GlyphRadiusRule(const WheelTables& tables) {
+  return
+      [&tables](const WheelText& glyph, double angle) { return GlyphCentreRadius(tables, glyph.box, angle); };
 }
 
 Column BodyColumn(const Context& context, BodyId body) {
@@ -171,6 +170,7 @@ Column BodyColumn(const Context& context, BodyId body) {
   for (WheelText& text : column.items) text.body = body;
   column.reading_from = column.items.size() > 1 && column.items[1].kind == WheelTextKind::kRetrograde ? 2 : 1;
   column.first_radius = GlyphRadiusRule(context.scene.tables);
+  column.outer_limit = kInnerRingRadius;
   return column;
 }
 
@@ -233,8 +233,8 @@ Column CuspLabelColumn(const Context& context, int display_index) {
                                   context.DigitStyle(context.options.colours.cusp_minutes), context.metrics));
   for (WheelText& text : column.items) text.index = display_index;
   const WheelTables& tables = context.scene.tables;
-  column.first_radius = [&tables](const Column& label, double angle) {
-    const QSizeF box = label.items.front().box;
+  column.first_radius = [&tables](const WheelText& first, double angle) {
+    const QSizeF box = first.box;
     return tables.LabelRadius(angle) - RadialExtent(kNominalDigitsWidth, kNominalDigitsHeight, angle) +
            RadialExtent(box.width(), box.height(), angle);
   };
@@ -294,7 +294,9 @@ void AddSignRing(const Context& context, WheelLayout& layout) {
                     {}};
     column.items.push_back(MakeText(WheelTextKind::kRingSign, SignText(sign), style, context.metrics));
     column.items.front().index = sign;
-    column.first_radius = [](const Column&, double) { return (kInnerRingRadius + kOuterRingRadius) / 2.0; };
+    column.first_radius = [](const WheelText&, double) {
+      return (kInnerRingRadius + kOuterRingRadius) / 2.0;
+    };
     glyphs.push_back(std::move(column));
     wanted.push_back(start + span / 2.0);
   }

@@ -9,10 +9,10 @@ class QWidget;
 namespace quorvane::gui {
 
 // Shows the program's messages to the user. Windows hold one by reference, so tests can record
-// the messages instead of answering boxes.
-class MessagePresenter {
+// the messages instead of answering boxes. It is also the notifier the windows tell their
+// failures through: every notice becomes a message.
+class MessagePresenter : public core::Notifier {
  public:
-  virtual ~MessagePresenter() = default;
   // Shows one message and returns once the user has read it.
   virtual void Show(const core::Notice& notice) = 0;
   // Asks a question answered by yes or no; true for yes.
@@ -21,6 +21,8 @@ class MessagePresenter {
   void ShowAll(const core::Notices& notices) {
     for (const core::Notice& notice : notices) Show(notice);
   }
+
+  void Notify(core::Notice notice) override { Show(notice); }
 };
 
 // Modal message boxes over the active window, with the icon of the notice's severity. While a

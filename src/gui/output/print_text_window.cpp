@@ -38,6 +38,18 @@ PrinterChoice StandardPrinterChoice(const QString& pdf_folder) {
   return choice;
 }
 
+std::optional<bool> PrintToPdfInstead(const PrinterChoice& choice, MessagePresenter& presenter,
+                                      QWidget* parent, const std::string& question,
+                                      const std::function<bool(QPrinter&)>& print) {
+  if (!presenter.AskYesNo(std::string(core::kWarningTitle), question)) return std::nullopt;
+  const std::optional<QString> file = choice.choose_pdf_file(parent);
+  if (!file) return std::nullopt;
+  QPrinter pdf(QPrinter::HighResolution);
+  pdf.setOutputFormat(QPrinter::PdfFormat);
+  pdf.setOutputFileName(*file);
+  return print(pdf);
+}
+
 PrintTextWindow::PrintTextWindow(QString print_file, TextPrintOptions options, PrinterChoice printer_choice,
                                  MessagePresenter& presenter, BusyState& busy)
     : print_file_(std::move(print_file)),
@@ -101,19 +113,19 @@ bool PrintTextWindow::PrintLines(QPrinter& printer, const std::vector<std::strin
 }
 
 void PrintTextWindow::OfferPdfInstead(const std::vector<std::string>& lines) {
-  if (!presenter_.AskYesNo(std::string(core::kWarningTitle),
-                           "The printer could not print the text (is a printer set up?). "
-                           "Print it to a PDF file instead?")) {
-    return;
-  }
-  const std::optional<QString> file = printer_choice_.choose_pdf_file(this);
-  if (!file) return;
-  QPrinter pdf(QPrinter::HighResolution);
-  pdf.setOutputFormat(QPrinter::PdfFormat);
-  pdf.setOutputFileName(*file);
-  if (!PrintLines(pdf, lines)) {
+  QString file;
+  const std::optional<bool> printed =
+      PrintToPdfInstead(printer_choice_, presenter_, this,
+                        "The printer could not print the text (is a printer set up?). "
+                        "Print it to a PDF file instead?",
+                        [&](QPrinter& pdf) {
+                          file = pdf.outputFileName();
+                          return PrintLines(pdf, lines);
+                        });
+  if (!printed) return;
+  if (!*printed) {
     presenter_.Show(core::ErrorNotice(
-        WriteFailureText(*file, QStringLiteral("the PDF file could not be created.")).toStdString()));
+        WriteFailureText(file, QStringLiteral("the PDF file could not be created.")).toStdString()));
     return;
   }
   close();

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "output/busy_state.h"
 #include "output/message_presenter.h"
@@ -25,6 +26,13 @@ struct PrinterChoice {
 
 // The standard choices: Qt's print dialog (which offers printing to a PDF file) and a file dialog.
 PrinterChoice StandardPrinterChoice(const QString& pdf_folder);
+
+// After a printer failed: asks `question` (yes or no) and, when the user then names a PDF file,
+// runs `print` on a printer aimed at that file. nullopt when the user declined or cancelled;
+// otherwise whether `print` succeeded.
+std::optional<bool> PrintToPdfInstead(const PrinterChoice& choice, MessagePresenter& presenter,
+                                      QWidget* parent, const std::string& question,
+                                      const std::function<bool(QPrinter&)>& print);
 
 // "Data To Be Printed": the report text of PRNTFILE.XXX in an editable box for a last edit, then
 // printed as it stands.

@@ -2,19 +2,14 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+
+#include "output/checked_save_file.h"
 
 namespace quorvane::gui {
 
 std::optional<QString> WriteWholeFile(const QString& file, const QByteArray& bytes) {
-  QSaveFile out(file);
-  if (!out.open(QIODevice::WriteOnly)) return WriteFailureText(file, out.errorString());
-  if (out.write(bytes) != bytes.size()) {
-    const QString reason = out.errorString();
-    out.cancelWriting();
-    return WriteFailureText(file, reason);
-  }
-  if (!out.commit()) return WriteFailureText(file, out.errorString());
+  QString reason;
+  if (!WriteFileChecked(file, bytes, &reason)) return WriteFailureText(file, reason);
   return std::nullopt;
 }
 

@@ -44,9 +44,11 @@ core::WindowPlacement TwipsPlacement(const QRect& rect, double dpi_x, double dpi
           PixelsToTwips(rect.height(), dpi_y), PixelsToTwips(rect.width(), dpi_x)};
 }
 
-QRect ClampToArea(const QRect& wanted, const QRect& available) {
-  const int width = std::clamp(wanted.width(), 1, std::max(1, available.width()));
-  const int height = std::clamp(wanted.height(), 1, std::max(1, available.height()));
+QRect ClampToArea(const QRect& wanted, const QRect& available, const QSize& smallest) {
+  const int most_width = std::max(1, available.width());
+  const int most_height = std::max(1, available.height());
+  const int width = std::clamp(wanted.width(), std::clamp(smallest.width(), 1, most_width), most_width);
+  const int height = std::clamp(wanted.height(), std::clamp(smallest.height(), 1, most_height), most_height);
   const int left = std::clamp(wanted.left(), available.left(), available.left() + available.width() - width);
   const int top = std::clamp(wanted.top(), available.top(), available.top() + available.height() - height);
   return QRect(left, top, width, height);
@@ -57,7 +59,7 @@ void PlaceWindow(QWidget& window, const core::WindowPlacement& placement) {
   if (!primary) return;
   QRect rect = PixelRect(placement, primary->logicalDotsPerInchX(), primary->logicalDotsPerInchY());
   const QScreen* screen = ScreenFor(rect);
-  rect = ClampToArea(rect, screen->availableGeometry());
+  rect = ClampToArea(rect, screen->availableGeometry(), window.minimumSize());
   window.move(rect.topLeft());
   window.resize(rect.size());
 }

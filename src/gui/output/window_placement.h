@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaType>
 #include <QRect>
 
 #include "settings/ini_file.h"
@@ -18,11 +19,13 @@ QRect PixelRect(const core::WindowPlacement& placement, double dpi_x, double dpi
 core::WindowPlacement TwipsPlacement(const QRect& rect, double dpi_x, double dpi_y);
 
 // The rectangle moved and, if need be, shrunk so that it lies wholly on the available area of a
-// screen: a window restored from another, larger set-up stays reachable.
-QRect ClampToArea(const QRect& wanted, const QRect& available);
+// screen: a window restored from another, larger set-up (or a vanished screen) stays reachable.
+// It is never made smaller than `smallest` unless the area itself is smaller.
+QRect ClampToArea(const QRect& wanted, const QRect& available, const QSize& smallest = QSize(1, 1));
 
 // Places a window at a rectangle given in twips, clamped to the available area of the screen it
-// would appear on (the primary screen when it would appear on none).
+// would appear on (the primary screen when it would appear on none) and never below the window's
+// minimum size.
 void PlaceWindow(QWidget& window, const core::WindowPlacement& placement);
 
 // Where a window is, in twips: its frame position and inner size, or, while it is minimised or
@@ -30,3 +33,6 @@ void PlaceWindow(QWidget& window, const core::WindowPlacement& placement);
 core::WindowPlacement PlacementOf(const QWidget& window);
 
 }  // namespace quorvane::gui
+
+// Placements travel in signals (a window telling where it went).
+Q_DECLARE_METATYPE(quorvane::core::WindowPlacement)

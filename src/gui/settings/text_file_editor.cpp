@@ -2,14 +2,22 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "output/fixed_pitch_font.h"
 
 namespace quorvane::gui {
+namespace {
+
+constexpr int kShownColumns = 100;
+
+}  // namespace
 
 TextFileEditor::TextFileEditor(const QString& path, const EditorText& loaded, core::Notifier& notifier,
                                QWidget* parent)
@@ -35,7 +43,12 @@ TextFileEditor::TextFileEditor(const QString& path, const EditorText& loaded, co
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(text_box_);
   layout->addLayout(button_row_);
-  resize(640, 480);
+  // Room for the widest lines of the settings files (OPTIONS.OPT's descriptions), within the screen.
+  const int columns =
+      QFontMetrics(text_box_->font()).horizontalAdvance(QString(kShownColumns, QLatin1Char('M')));
+  int width = columns + 60;
+  if (const QScreen* screen = this->screen()) width = std::min(width, screen->availableGeometry().width());
+  resize(width, 560);
   showText(loaded);
 }
 

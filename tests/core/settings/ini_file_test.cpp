@@ -154,5 +154,31 @@ TEST(FormatIniFile, ReadsBackWhatItWrites) {
   EXPECT_EQ(ReadIniSecondPass(text), m);
 }
 
+TEST(AspectWindowFile, ReadsBackWhatItWrites) {
+  const WindowPlacement placement{-60, -30000, 9000, 60000};
+  const std::string text = FormatAspectWindowFile(placement);
+  EXPECT_EQ(text,
+            "[Aspects] - the aspect window's place, in twips.\r\n"
+            "AspectTop=-60\r\nAspectLeft=-30000\r\nAspectHeight= 9000\r\nAspectWidth= 60000\r\n");
+  EXPECT_EQ(ReadAspectWindowPlacement(text), placement);
+}
+
+// Without all four values, or without a size, the window takes its first-run place.
+TEST(AspectWindowFile, TakesOnlyACompletePlacement) {
+  const struct {
+    const char* text;
+    std::optional<WindowPlacement> placement;
+  } cases[] = {
+      {"", std::nullopt},
+      {"AspectTop= 10\nAspectLeft= 20\nAspectHeight= 30\n", std::nullopt},
+      {"AspectTop= 10\nAspectLeft= 20\nAspectHeight= 0\nAspectWidth= 40\n", std::nullopt},
+      {"AspectTop= 10\nAspectLeft= 20\nAspectHeight= 30\nAspectWidth=-40\n", std::nullopt},
+      {"AspectWidth= 40\nAspectHeight= 30\nAspectLeft=-20\nAspectTop=-10\n",
+       WindowPlacement{-10, -20, 30, 40}},
+      {"AspectTop= 99999999999\nAspectLeft= 20\nAspectHeight= 30\nAspectWidth= 40\n", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ReadAspectWindowPlacement(c.text), c.placement) << c.text;
+}
+
 }  // namespace
 }  // namespace quorvane::core

@@ -1,16 +1,15 @@
 // The plain parts of the desktop program: the shipped SHORTCUT.HLP against the menu definitions,
-// the caption texts, the regional format, the choices made from the screen, and the text the
-// main window shows of a chart.
+// the caption texts, the regional format, the choices made from the screen and the names of
+// exported wheel files.
 
 #include <QTemporaryFile>
 #include <QTest>
 
-#include "app/chart_summary.h"
 #include "app/command_map.h"
 #include "app/main_caption.h"
 #include "app/regional_format.h"
 #include "app/screen_choices.h"
-#include "support/planted_chart.h"
+#include "app/wheel_export_dialog.h"
 #include "support/temp_folder.h"
 
 namespace quorvane::gui {
@@ -112,26 +111,28 @@ class AppPartsTest : public QObject {
     QCOMPARE(ChartScaleFor(-640, 480), 300);
   }
 
-  void TheChartSummaryShowsCaptionCuspsAndEnabledBodies() {
-    core::Chart chart = testing_support::PlantedChart()
-                            .Body(core::body::kSun, 261.5, 1.01, -23.1)
-                            .Body(core::body::kPluto, 303.2, -0.02, -23.4)
-                            .EqualHousesFrom(100.0)
-                            .Build();
-    for (int i = 1; i <= 7; ++i) chart.display.caption[i] = "caption line " + std::to_string(i);
-    core::EnabledBodies enabled;
-    enabled.Set(core::body::kPluto, false);
-    const ChartSummary summary = SummarizeChart(chart, core::BodyNames(), enabled);
-    QCOMPARE(summary.caption_and_cusps[0], chart.display.caption[1]);
-    QCOMPARE(summary.caption_and_cusps[6], chart.display.caption[7]);
-    QCOMPARE(summary.caption_and_cusps[8], std::string("CUSPS"));
-    QCOMPARE(summary.caption_and_cusps.size(), std::size_t{15});
-    QCOMPARE(summary.caption_and_cusps[9], std::string(" 1ST 10 CAN 00    2ND 10 LEO 00"));
-    // A heading and the 21 standard bodies but hidden Pluto, in body order.
-    QCOMPARE(summary.bodies.size(), std::size_t{21});
-    QCOMPARE(summary.bodies[0], std::string("BODY       POSITION         SPEED    DECL.   HOUSE"));
-    QCOMPARE(summary.bodies[1], std::string("SUN        21 SAG 30        1.010   -23.10    6TH"));
-    QVERIFY(summary.bodies[9].starts_with("MOON "));
+  // A typed name keeps an extension the export knows; otherwise the chosen type's is added.
+  void ExportedWheelFilesGetTheChosenTypesExtension() {
+    const QStringList filters = WheelExportFilters();
+    QCOMPARE(filters.size(), 3);
+    struct Case {
+      const char* typed;
+      int filter;
+      const char* written;
+    };
+    const Case cases[] = {
+        {"/tmp/chart", 0, "/tmp/chart.png"},
+        {"/tmp/chart", 1, "/tmp/chart.svg"},
+        {"/tmp/chart", 2, "/tmp/chart.pdf"},
+        {"/tmp/chart.SVG", 0, "/tmp/chart.SVG"},
+        {"/tmp/chart.pdf", 1, "/tmp/chart.pdf"},
+        {"/tmp/chart.2027", 0, "/tmp/chart.2027.png"},
+        {"", 0, ""},
+    };
+    for (const Case& c : cases) {
+      QCOMPARE(WheelExportFileName(QString::fromUtf8(c.typed), filters[c.filter]),
+               QString::fromUtf8(c.written));
+    }
   }
 };
 

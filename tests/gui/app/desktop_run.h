@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "app/startup.h"
@@ -42,7 +43,13 @@ class DesktopRun {
       proposed_files.push_back(proposed);
       return save_as;
     };
-    environment.printer_choice = PrinterChoice{};
+    environment.printer_choice = printer_choice;
+    environment.ask_wheel_page_kind = [this](QWidget*) { return wheel_page_kind; };
+    environment.choose_export_file = [this](QWidget*) { return export_file; };
+    environment.choose_orb_file = [this](const QString& start_folder, const QString& current, QWidget*) {
+      orb_chooser_calls.push_back({start_folder, current});
+      return orb_file_choice;
+    };
     return StartUp(environment);
   }
 
@@ -59,6 +66,16 @@ class DesktopRun {
   // What "Save As" answers, and the names it was offered.
   std::optional<std::filesystem::path> save_as;
   std::vector<std::filesystem::path> proposed_files;
+  // Where printing goes: nowhere (the print dialog cancelled) unless a test aims it at a file.
+  PrinterChoice printer_choice{[](QPrinter&, QWidget*) { return false; },
+                               [](QWidget*) -> std::optional<QString> { return std::nullopt; }};
+  // The answer to the full-page or half-page question of "&Print" (nothing: Cancel).
+  std::optional<WheelPageKind> wheel_page_kind;
+  // The file "Export wheel..." writes (nothing: Cancel).
+  std::optional<QString> export_file;
+  // What the orb file chooser returns (empty: Cancel), and the folder and preset it was given.
+  QString orb_file_choice;
+  std::vector<std::pair<QString, QString>> orb_chooser_calls;
 
  private:
   testing_support::TempFolder home_;

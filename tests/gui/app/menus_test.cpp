@@ -1,6 +1,6 @@
 // The main window's menus: the tree, captions and shortcuts as the command map gives them, the
 // check marks and their visibility, the shortcuts that also work in the data window, Ctrl+C
-// copying there, day scans and the commands whose windows are still to come.
+// copying there, and day scans.
 
 #include <QClipboard>
 #include <QFile>
@@ -155,21 +155,8 @@ class MenusTest : public QObject {
     QVERIFY(QApplication::clipboard()->text().contains(QStringLiteral("election chart")));
   }
 
-  void CommandsStillToComeSaySoInTheStatusBar() {
-    DesktopRun run;
-    const auto window = run.Start();
-    for (const Command command :
-         {Command::kAspects, Command::kPrintWheel, Command::kOptions, Command::kSelectOrbFile,
-          Command::kEditOrbFile, Command::kEnabledPlanets, Command::kHelpShortcuts, Command::kAbout}) {
-      window->statusBar()->clearMessage();
-      window->action(command)->trigger();
-      QVERIFY2(window->statusBar()->currentMessage().startsWith(QStringLiteral("Not available yet")),
-               qPrintable(window->action(command)->text()));
-    }
-  }
-
   // A quarter-day scan writes the scan file, leaves the moment as it was and the clock off, and
-  // hands the file to the graph.
+  // opens the graph of the file.
   void ADayScanWritesItsFileAndRestoresTheMoment() {
     DesktopRun run;
     const auto window = run.Start();
@@ -188,8 +175,7 @@ class MenusTest : public QObject {
     QCOMPARE(window->model().input().hour, before.hour);
     QCOMPARE(window->model().input().minute, before.minute);
     QVERIFY(!window->action(Command::kClockRunning)->isChecked());
-    QCOMPARE(window->statusBar()->currentMessage(),
-             QStringLiteral("Not available yet: the angles graph of angles/temp.csv"));
+    QVERIFY(window->graph_window() != nullptr);
   }
 
   // Esc stops a scan: no file, no graph, the moment as it was.
@@ -202,6 +188,7 @@ class MenusTest : public QObject {
     window->action(Command::kGraphAllDay)->trigger();
     QVERIFY(!fs::exists(window->model().DayScanFile()));
     QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Day scan stopped."));
+    QVERIFY(!window->graph_window());
     QCOMPARE(window->model().input().minute, 0);
   }
 

@@ -9,7 +9,6 @@
 #include "graph/angles_graph_layout.h"
 #include "graph/angles_graph_picture.h"
 #include "graph/reference_lines.h"
-#include "graph/window_twips.h"
 
 namespace quorvane::gui {
 namespace {
@@ -231,6 +230,27 @@ class AnglesGraphDrawingTest : public QObject {
     QCOMPARE(content.house_system, QStringLiteral("Regiomontanus houses"));
   }
 
+  // A note (a clock change the scan crossed) takes a line of its own under the caption: the
+  // plot moves down for it and its text is drawn there.
+  void aNoteStandsUnderTheCaption() {
+    AnglesGraphContent content = MakeAnglesGraphContent(Ramp(), core::HouseSystem::kPlacidus);
+    const AnglesGraphLayout plain = LayoutOf(content);
+    QVERIFY(plain.notes_band.height() == 0.0);
+    content.notes = {QStringLiteral("Europe/Berlin: clocks go forward")};
+    const AnglesGraphLayout noted = LayoutOf(content);
+    QVERIFY(noted.notes_band.top() >= noted.caption_band.bottom());
+    QVERIFY(noted.plot.top() > noted.notes_band.bottom());
+    QVERIFY(noted.plot.top() > plain.plot.top());
+
+    AnglesGraphView view;
+    const QImage image = Painted(content, view);
+    const QRect band = noted.notes_band.toAlignedRect();
+    int marked = 0;
+    for (int y = band.top(); y <= band.bottom(); ++y)
+      marked += MarkedPixelsInRow(image, y, band.left(), band.right());
+    QVERIFY(marked > 50);
+  }
+
   void referenceLines_data() {
     QTest::addColumn<QLineF>("through");
     QTest::addColumn<QLineF>("across");
@@ -261,41 +281,6 @@ class AnglesGraphDrawingTest : public QObject {
     QCOMPARE(VerticalLineThrough({123, 45}), QLineF(123, 0, 123, 480));
     QCOMPARE(HorizontalLineThrough({123, 45}), QLineF(0, 45, 640, 45));
     QCOMPARE(VerticalLineThrough({700, 45}), QLineF(640, 0, 640, 480));
-  }
-
-  void twipsAndPixels_data() {
-    QTest::addColumn<WindowTwips>("twips");
-    QTest::addColumn<QRect>("pixels");
-    QTest::newRow("the INI defaults at 96 dpi")
-        << WindowTwips{8910, 0, 8250, 14355} << QRect(0, 594, 957, 550);
-    QTest::newRow("left of the primary screen")
-        << WindowTwips{0, -28800, 7200, 9600} << QRect(-1920, 0, 640, 480);
-    QTest::newRow("beyond 16 bits") << WindowTwips{60000, 90000, 15000, 45000}
-                                    << QRect(6000, 4000, 3000, 1000);
-  }
-
-  void twipsAndPixels() {
-    QFETCH(WindowTwips, twips);
-    QFETCH(QRect, pixels);
-    QCOMPARE(PixelsOfTwips(twips, 96, 96), pixels);
-    QCOMPARE(TwipsOfPixels(pixels, 96, 96), twips);
-  }
-
-  void windowsAreKeptOnTheScreen_data() {
-    QTest::addColumn<QRect>("wanted");
-    QTest::addColumn<QRect>("placed");
-    const QRect screen(0, 0, 1280, 800);
-    QTest::newRow("fits") << QRect(100, 100, 800, 600) << QRect(100, 100, 800, 600);
-    QTest::newRow("hangs off the bottom") << QRect(0, 594, 957, 550) << QRect(0, 250, 957, 550);
-    QTest::newRow("on a vanished screen") << QRect(-3000, 5000, 800, 600) << QRect(0, 200, 800, 600);
-    QTest::newRow("larger than the screen") << QRect(0, 0, 4000, 3000) << QRect(0, 0, 1280, 800);
-    QTest::newRow("too small") << QRect(10, 10, 20, -5) << QRect(10, 10, 320, 240);
-  }
-
-  void windowsAreKeptOnTheScreen() {
-    QFETCH(QRect, wanted);
-    QFETCH(QRect, placed);
-    QCOMPARE(ClampedToScreen(wanted, QRect(0, 0, 1280, 800), QSize(320, 240)), placed);
   }
 };
 

@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "graph/angles_graph_printing.h"
+#include "output/window_placement.h"
 
 namespace quorvane::gui {
 namespace {
@@ -213,8 +214,9 @@ class AnglesGraphWindowTest : public QObject {
     QVERIFY(window);
     const QRect screen = window->screen()->availableGeometry();
     const double dpi = window->screen()->logicalDotsPerInchX();
-    const WindowTwips inside = TwipsOfPixels(QRect(screen.topLeft() + QPoint(40, 30), QSize(400, 300)), dpi,
-                                             window->screen()->logicalDotsPerInchY());
+    const core::WindowPlacement inside =
+        TwipsPlacement(QRect(screen.topLeft() + QPoint(40, 30), QSize(400, 300)), dpi,
+                       window->screen()->logicalDotsPerInchY());
     window->setGeometryTwips(inside);
     QCOMPARE(window->geometryTwips(), inside);
 
@@ -224,7 +226,7 @@ class AnglesGraphWindowTest : public QObject {
     QSignalSpy told(window.get(), &AnglesGraphWindow::geometryChanged);
     window->resize(500, 400);
     QVERIFY(!told.isEmpty());
-    QCOMPARE(told.last().first().value<WindowTwips>(), window->geometryTwips());
+    QCOMPARE(told.last().first().value<core::WindowPlacement>(), window->geometryTwips());
   }
 
   void escapeAsksForTheMainWindow() {

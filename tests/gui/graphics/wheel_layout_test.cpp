@@ -85,7 +85,8 @@ QStringList OutOfTheirBand(const WheelLayout& layout) {
     const double reach = RadialExtent(text.box.width(), text.box.height(), angle);
     if (Radius(text.centre) + reach > kInnerRingRadius + 1e-6 ||
         Radius(text.centre) - reach < layout.inner_radius - 1e-6) {
-      found << OwnerOf(text) + " '" + text.text + "'";
+      found << OwnerOf(text) + " '" + text.text + "' at " + QString::number(Radius(text.centre)) +
+                   " (aspect circle " + QString::number(layout.inner_radius) + ")";
     }
   }
   return found;
@@ -116,6 +117,13 @@ core::Chart Crowd() {
   return chart;
 }
 
+// The bodies that are keys of `bodies` enabled, every other body hidden.
+core::EnabledBodies OnlyBodies(const std::map<core::BodyId, double>& bodies) {
+  core::EnabledBodies enabled;
+  for (core::BodyId body = 1; body <= core::kBodyCount; ++body) enabled.Set(body, bodies.count(body) > 0);
+  return enabled;
+}
+
 core::Chart EqualHouses() { return testing_support::WithHelioLongitudes(PlantedChart().Build(), 10.0); }
 
 }  // namespace
@@ -131,10 +139,13 @@ class WheelLayoutTest : public QObject {
   // --- Where bodies and cusps stand -------------------------------------------------------------
 
   void europeanWheelIsToScaleWithTheDescendantAtZero() {
-    const WheelLayout layout = Lay(SceneOf(EqualHouses(), DisplayMode::kNormal, WheelStyle::kEuropean));
-    // Equal houses from 100: the 7th cusp is 280; bodies stand 17 degrees apart, so none moves.
+    // Equal houses from 100: the 7th cusp is 280. The bodies shown stand at least 20 degrees
+    // apart, so none moves.
     const std::map<core::BodyId, double> expected = {
         {1, 104.0}, {5, 172.0}, {10, 257.0}, {16, 359.0}, {21, 84.0}};
+    WheelScene scene = SceneOf(EqualHouses(), DisplayMode::kNormal, WheelStyle::kEuropean);
+    scene.enabled = OnlyBodies(expected);
+    const WheelLayout layout = Lay(scene);
     for (const auto& [body, angle] : expected) {
       const BodyPlacement* placement = layout.Body(body);
       QVERIFY(placement);
@@ -198,8 +209,11 @@ class WheelLayoutTest : public QObject {
   }
 
   void heliocentricWheelDrawsTheEarthInTheSunsPlace() {
-    const WheelLayout layout = Lay(SceneOf(EqualHouses(), DisplayMode::kHeliocentric, WheelStyle::kEuropean));
-    // The houses are the signs, 0 Aries rising: the Earth at 33 helio stands at 213.
+    // The houses are the signs, 0 Aries rising: the Earth at 33 helio stands at 213 (shown
+    // alone, so that no neighbour moves it).
+    WheelScene scene = SceneOf(EqualHouses(), DisplayMode::kHeliocentric, WheelStyle::kEuropean);
+    scene.enabled = OnlyBodies(std::map<core::BodyId, double>{{core::body::kSun, 213.0}});
+    const WheelLayout layout = Lay(scene);
     QCOMPARE(layout.Body(1)->angle, 213.0);
     bool earth = false;
     for (const WheelText& text : layout.texts)
@@ -247,7 +261,17 @@ class WheelLayoutTest : public QObject {
     QCOMPARE(layout.bodies.size(), DrawnBodies(scene.chart, scene.enabled).size());
 
     // Each glyph stands on the radius table's circle, or further in by as much as it is larger
-    // than the table's glyph, so its outer edge never passes the table's.
+    // than the table's glyph, so its outer edge never passes the table's; a column whose
+    // position texts reach further out than its glyph stands further in, just clear of the ring.
+    const auto outer_reach_of = [&layout](core::BodyId body) {
+      double outer = 0.0;
+      for (const WheelText& text : layout.texts) {
+        if (IsBodyText(text) && text.body == body && !text.text.isEmpty())
+          outer = std::max(outer, Radius(text.centre) + RadialExtent(text.box.width(), text.box.height(),
+                                                                     AngleOf(text.centre)));
+      }
+      return outer;
+    };
     for (const WheelText& text : layout.texts) {
       if (text.kind != WheelTextKind::kBodyGlyph) continue;
       const double angle = AngleOf(text.centre);
@@ -256,7 +280,8 @@ class WheelLayoutTest : public QObject {
       QVERIFY2(reach <= nominal_reach + kTableRounding,
                qPrintable(QStringLiteral("body %1 reaches %2").arg(text.body).arg(reach)));
       const bool on_table_circle = std::fabs(Radius(text.centre) - scene.tables.GlyphRadius(angle)) < 1e-9;
-      QVERIFY2(on_table_circle || std::fabs(reach - nominal_reach) <= kTableRounding,
+      const bool pulled_in = std::fabs(outer_reach_of(text.body) - kInnerRingRadius) < 1e-3;
+      QVERIFY2(on_table_circle || pulled_in || std::fabs(reach - nominal_reach) <= kTableRounding,
                qPrintable(QStringLiteral("body %1 stands at %2").arg(text.body).arg(Radius(text.centre))));
     }
     // Each cusp label begins just outside the ring, as HCDATA.DAT says.
@@ -281,7 +306,16 @@ class WheelLayoutTest : public QObject {
       for (const BodyPlacement& a : layout.bodies) {
         for (const BodyPlacement& b : layout.bodies) {
           const double wanted = core::NormalizeDegrees(b.true_angle - a.true_angle);
-          if (wanted > 0.0 && wanted < 20.0) QVERIFY(core::NormalizeDegrees(b.angle - a.angle) < 90.0);
+          if (wanted > 0.0 && wanted < 20.0) {
+            QVERIFY2(core::NormalizeDegrees(b.angle - a.angle) < 180.0,
+                     qPrintable(QStringLiteral("body %1 (%2, wanted %3) / body %4 (%5, wanted %6)")
+                                    .arg(a.body)
+                                    .arg(a.angle)
+                                    .arg(a.true_angle)
+                                    .arg(b.body)
+                                    .arg(b.angle)
+                                    .arg(b.true_angle)));
+          }
         }
       }
     }

@@ -7,9 +7,11 @@
 #include <QtTest>
 #include <functional>
 
+#include "engine/angles.h"
 #include "graphics/standard_colours.h"
 #include "graphics/text_metrics.h"
 #include "graphics/wheel_frame.h"
+#include "graphics/wheel_geometry.h"
 #include "graphics/wheel_layout.h"
 #include "graphics/wheel_painter.h"
 #include "wheel_scenes.h"
@@ -120,8 +122,14 @@ class WheelPaintingTest : public QObject {
  private slots:
   void enabledBodyDrawsAndDisabledOneDoesNot() {
     for (WheelStyle style : {WheelStyle::kAmerican, WheelStyle::kEuropean}) {
-      // Neptune (143) stands alone in its house and 17 degrees from its neighbours.
+      // Neptune (143) stands alone in its house; its neighbours within 30 degrees are hidden, so
+      // that hiding Neptune moves no other column.
       WheelScene scene = SpacedScene(DisplayMode::kNormal, style);
+      const double neptune_at = scene.chart.display.longitude[core::body::kNeptune];
+      for (core::BodyId body = 1; body <= core::kBodyCount; ++body) {
+        const double apart = core::NormalizeDegrees(scene.chart.display.longitude[body] - neptune_at);
+        if (body != core::body::kNeptune && (apart < 30.0 || apart > 330.0)) scene.enabled.Set(body, false);
+      }
       const Picture shown = Paint(scene, QSize(900, 900));
       scene.enabled.Set(core::body::kNeptune, false);
       const Picture hidden = Paint(scene, QSize(900, 900));
@@ -180,9 +188,10 @@ class WheelPaintingTest : public QObject {
     }
     if (kinds.isEmpty()) {  // the caption block
       const CaptionBlock& caption = before.layout.caption;
+      // The block's advance widths, and a pixel and a half for ink beyond a line's last advance.
       governed.push_back(
           QRectF(before.frame.caption_origin, QSizeF(caption.width, caption.height) * before.frame.scale)
-              .adjusted(-2, -2, 2, 2));
+              .adjusted(-2, -2, 3.5, 2));
     }
     const std::vector<QPoint> changed = Differences(before.image, after.image);
     QVERIFY(changed.size() > 20);
@@ -216,7 +225,7 @@ class WheelPaintingTest : public QObject {
     for (const WheelText& text : picture.layout.texts) {
       if (text.kind != WheelTextKind::kBodyGlyph || text.body != core::body::kMoon) continue;
       QVERIFY(text.bold);
-      QCOMPARE(text.size, 16.0);  // option 117
+      QCOMPARE(text.size, 16.0 * kUnitsPerPoint);  // option 117, points
       QCOMPARE(text.colour, magenta);
       const QRect area = DeviceBox(picture.frame, text.Box(), 0).toAlignedRect();
       for (int y = area.top(); y <= area.bottom() && !found; ++y)

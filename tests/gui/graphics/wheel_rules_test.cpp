@@ -280,10 +280,12 @@ class WheelRulesTest : public QObject {
       QVERIFY(!device.normalized().intersects(caption));
       QVERIFY2(target.contains(device.normalized()), qPrintable(text.text));
     }
-    // A wide enough surface keeps the wheel centred at the design's size: 450 units high.
+    // A wide enough surface keeps the wheel centred at the design's size (450 units high), or
+    // as much smaller as its cusp labels need to stay on the surface.
     if (surface.width() >= surface.height() * 4.0 / 3.0) {
       QCOMPARE(frame.centre, target.center());
-      QVERIFY(std::fabs(frame.scale - surface.height() / 450.0) < 1e-9);
+      const double half_height = std::max(225.0, layout.extent + kSurfaceMargin);
+      QVERIFY(std::fabs(frame.scale - surface.height() / (2.0 * half_height)) < 1e-9);
     }
   }
 
