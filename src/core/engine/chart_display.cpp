@@ -25,10 +25,16 @@ double DeclinationOnWheel(double declination) {
   return NormalizeDegrees(declination * 6.0 + 180.0);
 }
 
-// The Moon is void of course when no body after it in zodiacal order stands in a sign that
-// aspects the Moon's sign.
-bool IsMoonVoidAmongSorted(const ChartDisplay& display, const ChartPositions& positions,
-                           bool fortune_counts) {
+// The wheel's void-of-course flag (the Moon drawn emphasised): no body after the Moon in the
+// zodiacal order of the first sixteen bodies stands in a sign that aspects the Moon's sign by
+// sextile, square, trine or opposition. It differs on purpose from the verdict the Arabic-parts
+// report prints (MoonAspectsBySign::IsVoidOfCourse): the wheel reads only the bodies it orders by
+// longitude, skips the Part of Fortune unless option 8 lets it count, and does not count a body in
+// the Moon's own sign; the report orders every enabled body by its degree within the sign and
+// counts a conjunction by sign. The wheel's flag is a glance at the picture, the report's the
+// judgement.
+bool WheelMoonIsVoidOfCourse(const ChartDisplay& display, const ChartPositions& positions,
+                             bool fortune_counts) {
   int moon_index = 0;
   for (int i = 1; i <= 16; ++i) {
     if (display.sorted_body_id[i] == body::kMoon) moon_index = i;
@@ -65,7 +71,7 @@ void BuildSortedView(const ChartPositions& positions, bool fortune_counts, Chart
         std::swap(longitude[i + 1], longitude[j + 1]);
         std::swap(body[i + 1], body[j + 1]);
       });
-  display.moon_flag = IsMoonVoidAmongSorted(display, positions, fortune_counts);
+  display.moon_flag = WheelMoonIsVoidOfCourse(display, positions, fortune_counts);
 }
 
 void BuildCaption(const ChartHeader& header, DisplayMode mode, ChartDisplay& display) {

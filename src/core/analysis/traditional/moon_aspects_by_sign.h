@@ -22,8 +22,9 @@ struct MoonAspectsBySign {
   std::vector<MoonSignAspect> from;  // in degree order
   std::vector<MoonSignAspect> to;    // in degree order: the first is the next aspect the Moon makes
 
-  // Void of course (modern): no body later in the degree order stands in a sign aspecting the
-  // Moon's.
+  // Void of course (modern), as the report prints it and the finder filters: no body later in the
+  // degree order stands in a sign aspecting the Moon's. The wheel's emphasis of the Moon follows a
+  // rule of its own (see WheelMoonIsVoidOfCourse in engine/chart_display.cpp).
   bool IsVoidOfCourse() const { return has_moon && to.empty(); }
 };
 
