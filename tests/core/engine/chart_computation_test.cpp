@@ -139,17 +139,8 @@ TEST_F(ChartComputationTest, TheChartCarriesTheOwnCuspsOfItsHouseSystem) {
     const auto system = static_cast<HouseSystem>(system_number);
     const auto chart = Compute(input, ChartSettings{system});
     ASSERT_TRUE(chart.has_value());
-    OwnAstronomyInput own;
-    own.year = input.year;
-    own.month = input.month;
-    own.day = input.day;
-    own.clock_hours = (input.hour % 12) + input.minute / 60.0;
-    own.is_pm = input.is_pm;
-    own.time_zone = input.time_zone;
-    own.east_longitude = (input.long_deg + input.long_min / 60.0) * (input.is_west ? -1.0 : 1.0);
-    own.latitude = (input.lat_deg + input.lat_min / 60.0) * (input.is_south ? -1.0 : 1.0);
-    own.house_system = system;
-    EXPECT_EQ(chart->positions.house_cusps, ComputeOwnAstronomy(own).cusps) << HouseSystemName(system);
+    EXPECT_EQ(chart->positions.house_cusps, ComputeOwnAstronomy(OwnAstronomyInputOf(input, system)).cusps)
+        << HouseSystemName(system);
   }
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/election_data_checks.h"
+#include "support/places.h"
 #include "support/temp_folder.h"
 
 namespace quorvane::core {
@@ -50,20 +51,8 @@ class ElectionModelTest : public ::testing::Test {
   }
 
   static ChartInput Seattle(int hour24, int minute) {
-    ChartInput input;
-    input.year = 2026;
-    input.month = 3;
-    input.day = 20;
-    SetHour24(input, hour24);
-    input.minute = minute;
-    input.time_zone = 8.0f;
-    input.long_deg = 122;
-    input.long_min = 25;
-    input.is_west = true;
-    input.lat_deg = 47;
-    input.lat_min = 36;
-    input.event_name = "Opening";
-    return input;
+    return testing_support::MomentAt(testing_support::SeattlePlace(), 2026, 3, 20, hour24, minute, 8.0f,
+                                     "Opening");
   }
 
   static std::pair<int, int> ClockOf(const ChartInput& input) { return {Hour24(input), input.minute}; }

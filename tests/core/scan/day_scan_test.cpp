@@ -22,21 +22,7 @@ class DayScanTest : public testing::Test {
   ChartEnvironment Environment() { return {ephemeris_, options_, asteroids_, clock_, notifier_}; }
 
   static ChartInput Day(int year, int month, int day) {
-    ChartInput input;
-    input.year = year;
-    input.month = month;
-    input.day = day;
-    input.hour = 3;
-    input.minute = 17;
-    input.is_pm = true;
-    input.time_zone = 8.0f;
-    input.long_deg = 122;
-    input.long_min = 25;
-    input.is_west = true;
-    input.lat_deg = 47;
-    input.lat_min = 36;
-    input.event_name = "Scan";
-    return input;
+    return testing_support::MomentAt(testing_support::SeattlePlace(), year, month, day, 15, 17, 8.0f, "Scan");
   }
 
   // The plain way: a full chart every minute, closing the ephemeris after each, then the score.
