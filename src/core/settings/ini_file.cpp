@@ -63,9 +63,12 @@ void ReadKeys(std::string_view text, const std::vector<Key>& keys) {
 }
 
 // Positions and sizes: a size (and a top edge, as the file has always had it) must be above 0.
+// A place or size that must be above 0: a value that rounds to 0 (0.4) is refused too, as 0 would
+// be, so a file the program wrote reads back as it was.
 void SetIfPositive(int& field, const IniLine& line) {
   if (line.number <= 0.0) return;
-  if (const auto value = RoundedInto<std::int32_t>(line.number)) field = *value;
+  const auto value = RoundedInto<std::int32_t>(line.number);
+  if (value && *value > 0) field = *value;
 }
 
 void SetAlways(int& field, const IniLine& line) {
@@ -148,15 +151,19 @@ MainWindowSettings ReadIniSecondPass(std::string_view text) {
 
 std::optional<WindowPlacement> ReadAspectWindowPlacement(std::string_view text) {
   std::optional<int> top, left, height, width;
-  auto set = [](std::optional<int>& field, const IniLine& line, bool accepted) {
-    if (!accepted) return;
+  auto set = [](std::optional<int>& field, const IniLine& line) {
     if (const auto value = RoundedInto<std::int32_t>(line.number)) field = *value;
   };
+  // A size is taken as SetIfPositive takes it: a value that rounds to 0 or less is none.
+  auto set_size = [](std::optional<int>& field, const IniLine& line) {
+    const auto value = RoundedInto<std::int32_t>(line.number);
+    if (line.number > 0.0 && value && *value > 0) field = *value;
+  };
   const std::vector<Key> keys = {
-      {"AspectTop", [&](const IniLine& l) { set(top, l, true); }},
-      {"AspectLeft", [&](const IniLine& l) { set(left, l, true); }},
-      {"AspectHeight", [&](const IniLine& l) { set(height, l, l.number > 0.0); }},
-      {"AspectWidth", [&](const IniLine& l) { set(width, l, l.number > 0.0); }},
+      {"AspectTop", [&](const IniLine& l) { set(top, l); }},
+      {"AspectLeft", [&](const IniLine& l) { set(left, l); }},
+      {"AspectHeight", [&](const IniLine& l) { set_size(height, l); }},
+      {"AspectWidth", [&](const IniLine& l) { set_size(width, l); }},
   };
   ReadKeys(text, keys);
   if (!top || !left || !height || !width) return std::nullopt;

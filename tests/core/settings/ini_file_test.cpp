@@ -48,6 +48,8 @@ TEST(ReadIniFirstPass, AcceptsOrKeepsEachValueByItsRule) {
       {"AngleGraphLeft=-2000", With([](WindowSettings& s) { s.angle_graph.left = -2000; })},
       {"AngleGraphHeight= 300.5", With([](WindowSettings& s) { s.angle_graph.height = 300; })},
       {"AngleGraphWidth=abc", defaults},
+      {"AngleGraphWidth= .43", defaults},  // rounds to 0, which no window can be
+      {"DataHeight= 0.5", defaults},
       {"fontsize= 11", defaults},
       {"FontSize 11", defaults},  // without "=" the value is the whole line: no number
       {"FontSizeX= 11", With([](WindowSettings& s) { s.font_size = 11.0; })},
@@ -173,6 +175,7 @@ TEST(AspectWindowFile, TakesOnlyACompletePlacement) {
       {"AspectTop= 10\nAspectLeft= 20\nAspectHeight= 30\n", std::nullopt},
       {"AspectTop= 10\nAspectLeft= 20\nAspectHeight= 0\nAspectWidth= 40\n", std::nullopt},
       {"AspectTop= 10\nAspectLeft= 20\nAspectHeight= 30\nAspectWidth=-40\n", std::nullopt},
+      {"AspectTop= 10\nAspectLeft= 20\nAspectHeight= 30\nAspectWidth= .43\n", std::nullopt},
       {"AspectWidth= 40\nAspectHeight= 30\nAspectLeft=-20\nAspectTop=-10\n",
        WindowPlacement{-10, -20, 30, 40}},
       {"AspectTop= 99999999999\nAspectLeft= 20\nAspectHeight= 30\nAspectWidth= 40\n", std::nullopt},
