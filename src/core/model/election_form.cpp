@@ -110,6 +110,27 @@ FormCheck CheckElectionForm(const ElectionForm& form, HouseSystem system) {
   return check;
 }
 
+std::optional<LocalDateTime> FormLocalTime(const ElectionForm& form) {
+  for (const std::string* field : {&form.month, &form.day, &form.year, &form.hour, &form.minute}) {
+    if (field->empty()) return std::nullopt;
+  }
+  const int month = FieldInt(form.month);
+  const int day = FieldInt(form.day);
+  const int year = FieldInt(form.year);
+  const int hour = FieldInt(form.hour);
+  const int minute = FieldInt(form.minute);
+  if (month < 1 || month > 12 || year < 1 || year > 9999 || day < 1 || day > DaysInMonth(month, year) ||
+      hour > 23 || minute > 59) {
+    return std::nullopt;
+  }
+  ChartInput dial;
+  dial.hour = hour;
+  dial.is_pm = form.is_pm;
+  // 0 counts as 12, as the hour field makes it.
+  const int hour24 = hour > 12 ? hour : Hour24(dial);
+  return LocalDateTime{year, month, day, hour24, minute, 0};
+}
+
 HourField NormalizeHourField(const std::string& text) {
   if (text.empty()) return {text, false};
   const long long value = FieldNumber(text);
