@@ -10,18 +10,24 @@
 namespace quorvane::core {
 namespace {
 
+constexpr const char* kClockEventName = "Now";
+constexpr const char* kFoundEventName = "Found moment";
+
 // `problem` as a sentence: its first letter a capital, a full stop at the end.
 std::string Sentence(std::string problem) {
   if (!problem.empty()) problem[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(problem[0])));
   return problem + ".";
 }
 
-std::optional<int> TwoDigits(std::string_view text) {
-  if (text.size() != 2 || !std::isdigit(static_cast<unsigned char>(text[0])) ||
-      !std::isdigit(static_cast<unsigned char>(text[1]))) {
-    return std::nullopt;
+// The number of 1 to `most` decimal digits; nullopt for anything else.
+std::optional<int> Digits(std::string_view text, std::size_t most) {
+  if (text.empty() || text.size() > most) return std::nullopt;
+  int value = 0;
+  for (const char c : text) {
+    if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
+    value = value * 10 + (c - '0');
   }
-  return (text[0] - '0') * 10 + (text[1] - '0');
+  return value;
 }
 
 std::string WindowTimeProblem(std::string_view which, const std::string& text, bool is_end) {
@@ -31,19 +37,27 @@ std::string WindowTimeProblem(std::string_view which, const std::string& text, b
 
 }  // namespace
 
+std::optional<CalendarDate> FirstDayDate(std::string_view text) {
+  const std::size_t first_dash = text.find('-');
+  const std::size_t second_dash = text.find('-', first_dash == std::string_view::npos ? text.size() : first_dash + 1);
+  if (first_dash != 4 || second_dash == std::string_view::npos) return std::nullopt;
+  const std::optional<int> year = Digits(text.substr(0, 4), 4);
+  const std::optional<int> month = Digits(text.substr(5, second_dash - 5), 2);
+  const std::optional<int> day = Digits(text.substr(second_dash + 1), 2);
+  if (!year || !month || !day || *month < 1 || *month > 12 || *day < 1 || *day > 31) return std::nullopt;
+  return CalendarDate{*year, *month, *day};
+}
+
 std::optional<int> WindowTimeMinutes(std::string_view text, bool is_end) {
   const std::size_t colon = text.find(':');
-  if (colon == std::string_view::npos || colon == 0 || colon > 2) return std::nullopt;
-  const std::string hours_text = (colon == 1 ? "0" : "") + std::string(text.substr(0, colon));
-  const std::optional<int> hours = TwoDigits(hours_text);
-  const std::optional<int> minutes = TwoDigits(text.substr(colon + 1));
+  if (colon == std::string_view::npos || text.size() != colon + 3) return std::nullopt;
+  const std::optional<int> hours = Digits(text.substr(0, colon), 2);
+  const std::optional<int> minutes = Digits(text.substr(colon + 1), 2);
   if (!hours || !minutes || *minutes > 59) return std::nullopt;
   const int total = *hours * 60 + *minutes;
   if (total < kMinutesPerDay || (is_end && total == kMinutesPerDay)) return total;
   return std::nullopt;
 }
-
-std::string WindowTimeText(int minutes) { return minutes == kMinutesPerDay ? "24:00" : ClockText(minutes); }
 
 std::string SearchPlaceText(const ChartInput& election, const ClockZone& zone) {
   const std::string place = CoordinateText(election.long_deg + election.long_min / 100.0, election.is_west ? "W" : "E") +
@@ -55,6 +69,11 @@ std::string SearchPlaceText(const ChartInput& election, const ClockZone& zone) {
 SearchFormCheck CheckSearchForm(const ElectionSearchForm& form, const ChartInput& election,
                                 const ClockZone& zone, HouseSystem system) {
   SearchFormCheck check;
+  const std::optional<CalendarDate> first_day = FirstDayDate(form.first_day);
+  if (!first_day) {
+    check.problem = "The first day \"" + form.first_day + "\" is not a date: type YYYY-MM-DD, such as 2027-01-01.";
+    return check;
+  }
   const std::optional<int> start = WindowTimeMinutes(form.window_start, false);
   if (!start) {
     check.problem = WindowTimeProblem("start", form.window_start, false);
@@ -67,9 +86,10 @@ SearchFormCheck CheckSearchForm(const ElectionSearchForm& form, const ChartInput
   }
   ElectionSearch search;
   search.place = election;
+  if (search.place.event_name == kClockEventName) search.place.event_name = kFoundEventName;
   search.zone = ZoneOfDateIn(zone);
   search.house_system = system;
-  search.first_day = form.first_day;
+  search.first_day = *first_day;
   search.day_count = form.day_count;
   // An end before the start crosses midnight.
   search.window = {*start, *end};

@@ -48,7 +48,7 @@ std::optional<ZoneField> ZoneFieldAt(const ElectionForm& form, const ClockZone& 
   const int shift = static_cast<int>(std::lround((offset.hours - offset.hours_after) * 60.0));
   switch (offset.kind) {
     case LocalTimeKind::kUnique:
-      field.note = zone.name() + ": zone " + before + " at this date and time; steps and day scans follow its clock changes.";
+      field.note = zone.name() + ": zone " + before + " at this date and time (its clock changes are followed).";
       break;
     case LocalTimeKind::kSkipped:
       field.note = when + " does not exist in " + zone.name() + ": the clocks go forward from zone " + before +

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QDateEdit>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -34,6 +33,7 @@ constexpr int kProgressInterval = 100;  // milliseconds between looks at a runni
 constexpr int kMostResults = 100;
 constexpr int kSortRole = Qt::UserRole;
 constexpr int kMomentRole = Qt::UserRole + 1;  // the row's date and minute, on its first column
+constexpr int kScoreColumn = 3;                // of the best moments; of the best of each day: 2
 
 constexpr const char* kWeekdayCaptions[] = {"Mo&n", "&Tue", "&Wed", "T&hu", "&Fri", "S&at", "S&un"};
 constexpr const char* kWeekdayShort[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
@@ -49,9 +49,6 @@ constexpr const char* kFilterCaptions[] = {
 };
 
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-QDate ToQDate(const core::CalendarDate& date) { return QDate(date.year, date.month, date.day); }
-core::CalendarDate FromQDate(const QDate& date) { return {date.year(), date.month(), date.day()}; }
 
 // The row's key for a moment: date and minute, so that any sort can find it again.
 QVariant MomentKey(const core::CalendarDate& date, int minute_of_day) {
@@ -84,6 +81,7 @@ QTableView* ResultTable(QWidget* parent, QSortFilterProxyModel* sorted) {
   table->setSelectionMode(QAbstractItemView::SingleSelection);
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table->verticalHeader()->hide();
+  table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
   table->horizontalHeader()->setStretchLastSection(true);
   table->setAlternatingRowColors(true);
   return table;
@@ -94,6 +92,10 @@ QSortFilterProxyModel* SortedModel(QStandardItemModel* model, QObject* parent) {
   sorted->setSourceModel(model);
   sorted->setSortRole(kSortRole);
   return sorted;
+}
+
+QString DaysText(int days) {
+  return days == 1 ? QObject::tr("1 day") : QObject::tr("%1 days").arg(days);
 }
 
 std::optional<QString> ChooseCsvFileWithDialog(const QString& proposed, QWidget* parent) {
@@ -114,14 +116,14 @@ FindElectionsDialog::FindElectionsDialog(FindElectionsServices services, QWidget
   BuildLayout();
   core::ElectionSearchForm form;
   const core::ChartInput& input = services_.model->input();
-  form.first_day = {input.year, input.month, input.day};
+  form.first_day = core::IsoDateText({input.year, input.month, input.day});
   SetForm(form);
   progress_timer_.setInterval(kProgressInterval);
   connect(&progress_timer_, &QTimer::timeout, this, [this] {
     fields_.progress->setValue(static_cast<int>(runner_.Progress() * kProgressSteps));
   });
   connect(&runner_, &ElectionSearchRunner::finished, this, &FindElectionsDialog::FollowSearchEnd);
-  UpdateButtons();
+  SetSearching(false);
 }
 
 FindElectionsDialog::~FindElectionsDialog() = default;
@@ -130,22 +132,22 @@ void FindElectionsDialog::BuildLayout() {
   FindElectionsFields& f = fields_;
   f.place = new QLabel(this);
   f.place->setWordWrap(true);
-  f.first_day = new QDateEdit(this);
-  f.first_day->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-  f.first_day->setCalendarPopup(true);
-  f.first_day->setDateRange(QDate(1800, 1, 1), QDate(2099, 12, 31));
-  f.days = new QSpinBox(this);
-  f.days->setRange(1, core::kMostSearchDays);
-  auto time_field = [this](const QString& tip) {
+  auto text_field = [this](const QString& characters, const QString& widest, const QString& tip) {
     auto* edit = new QLineEdit(this);
-    edit->setValidator(new CharacterFilter(QStringLiteral("0123456789:"), edit));
-    edit->setMaxLength(5);
+    edit->setValidator(new CharacterFilter(characters, edit));
+    edit->setMaxLength(static_cast<int>(widest.size()));
     edit->setToolTip(tip);
-    edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("000:000")) + 16);
+    edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(widest + QStringLiteral("00")) + 16);
     return edit;
   };
-  f.window_start = time_field(tr("Local clock time, HH:MM (00:00 to 23:59)"));
-  f.window_end = time_field(tr("Local clock time, HH:MM (00:00 to 24:00); before the start the window runs past midnight"));
+  f.first_day = text_field(QStringLiteral("0123456789-"), QStringLiteral("0000-00-00"),
+                           tr("The first local date searched, YYYY-MM-DD"));
+  f.days = new QSpinBox(this);
+  f.days->setRange(1, core::kMostSearchDays);
+  f.window_start = text_field(QStringLiteral("0123456789:"), QStringLiteral("00:00"),
+                              tr("Local clock time, HH:MM (00:00 to 23:59)"));
+  f.window_end = text_field(QStringLiteral("0123456789:"), QStringLiteral("00:00"),
+                            tr("Local clock time, HH:MM (00:00 to 24:00); before the start the window runs past midnight"));
   for (int day = 0; day < 7; ++day) f.weekdays[day] = new QCheckBox(tr(kWeekdayCaptions[day]), this);
   f.with_angles = new QCheckBox(tr("Score &with the Ascendant and MC (as \"Graph\"; without them as \"Graph - no angles\")"), this);
   for (std::size_t i = 0; i < f.filters.size(); ++i) {
@@ -165,6 +167,7 @@ void FindElectionsDialog::BuildLayout() {
   f.progress->setValue(0);
   f.status = new QLabel(this);
   f.status->setWordWrap(true);
+  f.status->setTextFormat(Qt::PlainText);
 
   results_model_ = new QStandardItemModel(0, 9, this);
   results_model_->setHorizontalHeaderLabels({tr("#"), tr("Date"), tr("Time"), tr("Score"), tr("Moon in"),
@@ -254,7 +257,7 @@ void FindElectionsDialog::BuildLayout() {
   layout->addWidget(f.status);
   layout->addWidget(f.tabs, 1);
   layout->addLayout(result_buttons);
-  resize(980, 720);
+  resize(1100, 760);
 
   connect(f.search, &QPushButton::clicked, this, &FindElectionsDialog::StartSearch);
   connect(f.cancel, &QPushButton::clicked, this, &FindElectionsDialog::CancelSearch);
@@ -275,12 +278,21 @@ void FindElectionsDialog::BuildLayout() {
     connect(table->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &FindElectionsDialog::UpdateButtons);
   }
+  // The highest score first when the score column is chosen.
+  const std::pair<QTableView*, int> score_columns[] = {{f.results, kScoreColumn}, {f.days_best, kScoreColumn - 1}};
+  for (const auto& [table, column] : score_columns) {
+    QHeaderView* header = table->horizontalHeader();
+    connect(header, &QHeaderView::sectionClicked, this, [table, column, previous = -1](int clicked) mutable {
+      if (clicked == column && previous != column) table->sortByColumn(column, Qt::DescendingOrder);
+      previous = table->horizontalHeader()->sortIndicatorSection();
+    });
+  }
 }
 
 core::ElectionSearchForm FindElectionsDialog::Form() const {
   const FindElectionsFields& f = fields_;
   core::ElectionSearchForm form;
-  form.first_day = FromQDate(f.first_day->date());
+  form.first_day = f.first_day->text().trimmed().toStdString();
   form.day_count = f.days->value();
   form.window_start = f.window_start->text().trimmed().toStdString();
   form.window_end = f.window_end->text().trimmed().toStdString();
@@ -296,7 +308,7 @@ core::ElectionSearchForm FindElectionsDialog::Form() const {
 
 void FindElectionsDialog::SetForm(const core::ElectionSearchForm& form) {
   FindElectionsFields& f = fields_;
-  f.first_day->setDate(ToQDate(form.first_day));
+  f.first_day->setText(Text(form.first_day));
   f.days->setValue(form.day_count);
   f.window_start->setText(Text(form.window_start));
   f.window_end->setText(Text(form.window_end));
@@ -327,14 +339,14 @@ bool FindElectionsDialog::StartSearch() {
   running_zone_ = model.clock_zone();
   if (!runner_.Start(model.DetachElectionSearch(*check.search))) return false;
   SetSearching(true);
-  fields_.status->setText(tr("Searching %n day(s)...", nullptr, check.search->day_count));
+  ShowStatus(tr("Searching %1...").arg(DaysText(check.search->day_count)));
   return true;
 }
 
 void FindElectionsDialog::CancelSearch() {
   if (!runner_.IsRunning()) return;
   runner_.Cancel();
-  fields_.status->setText(tr("Cancelling..."));
+  ShowStatus(tr("Cancelling..."));
 }
 
 void FindElectionsDialog::SetSearching(bool searching) {
@@ -358,10 +370,10 @@ void FindElectionsDialog::SetSearching(bool searching) {
 void FindElectionsDialog::FollowSearchEnd() {
   SetSearching(false);
   if (const std::optional<std::string>& failure = runner_.failure()) {
-    fields_.status->setText(tr("The search failed; the results shown are those of the search before."));
+    ShowStatus(tr("The search failed; the results shown are those of the search before."));
     services_.presenter->Show(core::ErrorNotice("The search for elections failed: " + *failure + "."));
   } else if (runner_.result().cancelled) {
-    fields_.status->setText(result_ ? tr("Search cancelled; the results shown are those of the search before.")
+    ShowStatus(result_ ? tr("Search cancelled; the results shown are those of the search before.")
                                     : tr("Search cancelled."));
   } else {
     fields_.progress->setValue(kProgressSteps);
@@ -369,20 +381,42 @@ void FindElectionsDialog::FollowSearchEnd() {
     shown_search_ = running_search_;
     shown_zone_ = running_zone_;
     FillTables();
-    const int days = shown_search_->day_count;
-    if (result_->elections.empty()) {
-      fields_.status->setText(tr("<b>No moment in the %n day(s) searched passes the filters.</b>", nullptr, days));
-    } else {
-      fields_.status->setText(tr("The %1 best moments of %n day(s), at least %2 minutes apart. Double-click one "
-                                 "to make it the election moment.",
-                                 nullptr, days)
-                                  .arg(result_->elections.size())
-                                  .arg(shown_search_->gap_minutes));
-    }
+    ShowStatus(FoundText(), result_->elections.empty());
   }
   running_search_.reset();
   UpdateButtons();
+  // Enter goes on searching or showing, never closes the window.
+  if (result_ && !result_->elections.empty()) {
+    fields_.results->setFocus();
+  } else {
+    fields_.search->setFocus();
+  }
   emit searchEnded();
+}
+
+void FindElectionsDialog::ShowStatus(const QString& text, bool emphasised) {
+  QFont font = fields_.status->font();
+  font.setBold(emphasised);
+  fields_.status->setFont(font);
+  fields_.status->setText(text);
+}
+
+QString FindElectionsDialog::FoundText() const {
+  const QString days = DaysText(shown_search_->day_count);
+  const QString place = Text(core::SearchPlaceText(shown_search_->place, shown_zone_));
+  if (result_->elections.empty()) {
+    QString text = tr("No moment in the daily window of the %1 searched passes the filters (at %2).").arg(days, place);
+    if (!result_->best_per_day.empty())
+      text += tr(" The best of each day, over whole days, is on its tab.");
+    return text;
+  }
+  const QString found = result_->elections.size() == 1
+                            ? tr("The best moment of %1").arg(days)
+                            : tr("The %1 best moments of %2, at least %3 minutes apart")
+                                  .arg(result_->elections.size())
+                                  .arg(days)
+                                  .arg(shown_search_->gap_minutes);
+  return found + tr(", at %1. Double-click one to make it the election moment.").arg(place);
 }
 
 void FindElectionsDialog::FillTables() {
@@ -472,7 +506,7 @@ bool FindElectionsDialog::ExportCsv() {
         (tr("The results could not be written to %1: %2. Nothing was written.").arg(*file, error)).toStdString()));
     return false;
   }
-  fields_.status->setText(tr("The results were written to %1.").arg(*file));
+  ShowStatus(tr("The results were written to %1.").arg(*file));
   return true;
 }
 

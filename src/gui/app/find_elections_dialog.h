@@ -13,7 +13,6 @@
 #include "output/message_presenter.h"
 
 class QCheckBox;
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -43,7 +42,7 @@ struct FindElectionsServices {
 // The window's controls, for the code that drives it.
 struct FindElectionsFields {
   QLabel* place = nullptr;  // the place and zone searched: those of the current election data
-  QDateEdit* first_day = nullptr;
+  QLineEdit* first_day = nullptr;  // YYYY-MM-DD
   QSpinBox* days = nullptr;
   QLineEdit* window_start = nullptr;
   QLineEdit* window_end = nullptr;
@@ -120,6 +119,10 @@ class FindElectionsDialog : public QDialog {
   void FollowSearchEnd();
   void SetSearching(bool searching);
   void FillTables();
+  // What the status line says about the result shown.
+  QString FoundText() const;
+  // The status line; emphasised in bold.
+  void ShowStatus(const QString& text, bool emphasised = false);
   void UpdateButtons();
   // The date and minute of a row of a table as sorted now; nothing when there is none.
   struct FoundMoment {

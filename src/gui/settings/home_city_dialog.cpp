@@ -39,6 +39,8 @@ HomeCityDialog::HomeCityDialog(PlaceCatalog& places, core::Notifier& notifier, Q
     chosen_ = place;
     note_->setText(QString::fromStdString(core::PlaceLabel(place) + ": time zone " + place.zone));
     note_->show();
+    // Enter now takes it.
+    ok_button_->setFocus();
   });
   connect(place_field_, &PlaceField::catalogUnavailable, this, [this](const QString& reason) {
     note_->setText(reason);
