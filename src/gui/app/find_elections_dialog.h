@@ -80,6 +80,11 @@ class FindElectionsDialog : public QDialog {
 
   const FindElectionsFields& fields() const { return fields_; }
 
+  // Replaces the question "Export CSV..." asks (a save dialog); for tests.
+  void setCsvFileChooser(std::function<std::optional<QString>(const QString& proposed, QWidget* parent)> choose) {
+    services_.choose_csv_file = std::move(choose);
+  }
+
   // The form as the fields hold it, and the fields set from a form.
   core::ElectionSearchForm Form() const;
   void SetForm(const core::ElectionSearchForm& form);

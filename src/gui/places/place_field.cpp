@@ -103,13 +103,19 @@ void PlaceField::ChooseTyped() {
 }
 
 void PlaceField::keyPressEvent(QKeyEvent* event) {
-  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !completer()->popup()->isVisible()) {
-    // The place, not the window's default button.
-    ChooseTyped();
-    event->accept();
+  if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+    QLineEdit::keyPressEvent(event);
     return;
   }
-  QLineEdit::keyPressEvent(event);
+  // Enter chooses the place (the one highlighted in the list, if any), never the window's
+  // default button.
+  QAbstractItemView* list = completer()->popup();
+  if (list->isVisible()) {
+    if (list->currentIndex().isValid()) setText(list->currentIndex().data().toString());
+    list->hide();
+  }
+  ChooseTyped();
+  event->accept();
 }
 
 }  // namespace quorvane::gui
