@@ -87,9 +87,8 @@ std::string ResultRow(int rank, const FoundElection& election, const core::BodyN
          core::ClockText(election.minute_of_day) + "  " +
          RightAligned(core::ScanValueText(election.score), 9) + "  " +
          Padded(std::string(core::SignName(election.moon_sign)), 13) +
-         Padded(election.moon_next_aspect, columns.next_aspect) + Padded(contributions.adding, columns.adding) +
-         contributions.taking +
-         "\n";
+         Padded(election.moon_next_aspect, columns.next_aspect) +
+         Padded(contributions.adding, columns.adding) + contributions.taking + "\n";
 }
 
 std::string DayRow(const DayBest& best) {

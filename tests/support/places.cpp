@@ -23,8 +23,8 @@ core::PlaceDatabase FewCities() {
            "America/Los_Angeles", 737015),
       city("Zürich", "Zurich", "Switzerland", "CH", 47.36667, 8.55, "Europe/Zurich", 341730),
       city("Sydney", "New South Wales", "Australia", "AU", -33.86785, 151.20732, "Australia/Sydney", 4627345),
-      city("Springfield", "Illinois", "United States of America", "US", 39.80172, -89.64371, "America/Chicago",
-           114394),
+      city("Springfield", "Illinois", "United States of America", "US", 39.80172, -89.64371,
+           "America/Chicago", 114394),
       city("Springfield", "Massachusetts", "United States of America", "US", 42.10148, -72.58981,
            "America/New_York", 155929),
   });

@@ -31,15 +31,16 @@ std::optional<int> Digits(std::string_view text, std::size_t most) {
 }
 
 std::string WindowTimeProblem(std::string_view which, const std::string& text, bool is_end) {
-  return "The daily window's " + std::string(which) + " \"" + text + "\" is not a clock time: type HH:MM, from 00:00 to " +
-         (is_end ? "24:00" : "23:59") + ".";
+  return "The daily window's " + std::string(which) + " \"" + text +
+         "\" is not a clock time: type HH:MM, from 00:00 to " + (is_end ? "24:00" : "23:59") + ".";
 }
 
 }  // namespace
 
 std::optional<CalendarDate> FirstDayDate(std::string_view text) {
   const std::size_t first_dash = text.find('-');
-  const std::size_t second_dash = text.find('-', first_dash == std::string_view::npos ? text.size() : first_dash + 1);
+  const std::size_t second_dash =
+      text.find('-', first_dash == std::string_view::npos ? text.size() : first_dash + 1);
   if (first_dash != 4 || second_dash == std::string_view::npos) return std::nullopt;
   const std::optional<int> year = Digits(text.substr(0, 4), 4);
   const std::optional<int> month = Digits(text.substr(5, second_dash - 5), 2);
@@ -60,10 +61,12 @@ std::optional<int> WindowTimeMinutes(std::string_view text, bool is_end) {
 }
 
 std::string SearchPlaceText(const ChartInput& election, const ClockZone& zone) {
-  const std::string place = CoordinateText(election.long_deg + election.long_min / 100.0, election.is_west ? "W" : "E") +
-                            " " + CoordinateText(election.lat_deg + election.lat_min / 100.0, election.is_south ? "S" : "N");
+  const std::string place =
+      CoordinateText(election.long_deg + election.long_min / 100.0, election.is_west ? "W" : "E") + " " +
+      CoordinateText(election.lat_deg + election.lat_min / 100.0, election.is_south ? "S" : "N");
   if (zone.is_named()) return place + ", time zone " + zone.name() + " (its clock changes followed)";
-  return place + ", zone " + FormatGeneral(std::round(zone.OffsetAt({}).hours * 100.0) / 100.0) + " on every day";
+  return place + ", zone " + FormatGeneral(std::round(zone.OffsetAt({}).hours * 100.0) / 100.0) +
+         " on every day";
 }
 
 SearchFormCheck CheckSearchForm(const ElectionSearchForm& form, const ChartInput& election,
@@ -71,7 +74,8 @@ SearchFormCheck CheckSearchForm(const ElectionSearchForm& form, const ChartInput
   SearchFormCheck check;
   const std::optional<CalendarDate> first_day = FirstDayDate(form.first_day);
   if (!first_day) {
-    check.problem = "The first day \"" + form.first_day + "\" is not a date: type YYYY-MM-DD, such as 2027-01-01.";
+    check.problem =
+        "The first day \"" + form.first_day + "\" is not a date: type YYYY-MM-DD, such as 2027-01-01.";
     return check;
   }
   const std::optional<int> start = WindowTimeMinutes(form.window_start, false);

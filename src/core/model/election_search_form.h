@@ -16,8 +16,8 @@ namespace quorvane::core {
 // times of the daily window are text ("YYYY-MM-DD", "HH:MM"); the numbers come from fields that
 // hold whole numbers.
 struct ElectionSearchForm {
-  std::string first_day;  // local date, YYYY-MM-DD
-  int day_count = 30;                 // 1..366
+  std::string first_day;               // local date, YYYY-MM-DD
+  int day_count = 30;                  // 1..366
   std::string window_start = "00:00";  // 00:00..23:59
   std::string window_end = "24:00";    // 00:00..24:00; before the start: the window crosses midnight
   std::array<bool, 7> weekdays = {true, true, true, true, true, true, true};  // Monday first
@@ -37,8 +37,8 @@ struct SearchFormCheck {
 // the clock times of each date read in `zone` and the houses of `system`. Its moments keep the
 // event's name, except the clock's "Now", which a found moment is not: they are named
 // "Found moment". Refused, with the
-// reason, when the first day is not a date, a window time is not a time, or when ElectionSearchProblem finds the search cannot
-// run (the problem then begins with a capital and ends with a full stop).
+// reason, when the first day is not a date, a window time is not a time, or when ElectionSearchProblem finds
+// the search cannot run (the problem then begins with a capital and ends with a full stop).
 SearchFormCheck CheckSearchForm(const ElectionSearchForm& form, const ChartInput& election,
                                 const ClockZone& zone, HouseSystem system);
 

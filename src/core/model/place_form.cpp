@@ -43,16 +43,18 @@ std::optional<ZoneField> ZoneFieldAt(const ElectionForm& form, const ClockZone& 
   const std::string before = ZoneHoursText(offset.hours);
   const std::string after = ZoneHoursText(offset.hours_after);
   const int minute_of_day = local->hour * 60 + local->minute;
-  const std::string when = DialText(minute_of_day) + " on " + FormatDayMonthYear(local->day, local->month, local->year);
+  const std::string when =
+      DialText(minute_of_day) + " on " + FormatDayMonthYear(local->day, local->month, local->year);
   // How far the clocks moved at the change, in minutes.
   const int shift = static_cast<int>(std::lround((offset.hours - offset.hours_after) * 60.0));
   switch (offset.kind) {
     case LocalTimeKind::kUnique:
-      field.note = zone.name() + ": zone " + before + " at this date and time (its clock changes are followed).";
+      field.note =
+          zone.name() + ": zone " + before + " at this date and time (its clock changes are followed).";
       break;
     case LocalTimeKind::kSkipped:
-      field.note = when + " does not exist in " + zone.name() + ": the clocks go forward from zone " + before +
-                   " to zone " + after + ". Choose how to read it.";
+      field.note = when + " does not exist in " + zone.name() + ": the clocks go forward from zone " +
+                   before + " to zone " + after + ". Choose how to read it.";
       field.readings = {{offset.hours, ZoneLabel(offset.hours) + ": as " + DialText(minute_of_day + shift) +
                                            ", after the change"},
                         {offset.hours_after, ZoneLabel(offset.hours_after) + ": as " +
@@ -61,8 +63,9 @@ std::optional<ZoneField> ZoneFieldAt(const ElectionForm& form, const ClockZone& 
     case LocalTimeKind::kRepeated:
       field.note = when + " occurs twice in " + zone.name() + ": the clocks go back from zone " + before +
                    " to zone " + after + ". Choose which one.";
-      field.readings = {{offset.hours, ZoneLabel(offset.hours) + ": the first, before the change"},
-                        {offset.hours_after, ZoneLabel(offset.hours_after) + ": the second, after the change"}};
+      field.readings = {
+          {offset.hours, ZoneLabel(offset.hours) + ": the first, before the change"},
+          {offset.hours_after, ZoneLabel(offset.hours_after) + ": the second, after the change"}};
       break;
   }
   return field;

@@ -26,7 +26,8 @@ std::vector<Line> SplitLines(std::string_view text, bool& final_break) {
   std::size_t start = 0;
   while (true) {
     const std::size_t end = text.find('\n', start);
-    std::string line(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    std::string line(
+        text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
     const bool carriage_return = !line.empty() && line.back() == '\r';
     if (carriage_return) line.pop_back();
     lines.push_back({std::move(line), carriage_return});

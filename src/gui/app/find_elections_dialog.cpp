@@ -48,7 +48,9 @@ constexpr const char* kFilterCaptions[] = {
     "Any stricture or warning of the &Basics report",
 };
 
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString Text(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // The row's key for a moment: date and minute, so that any sort can find it again.
 QVariant MomentKey(const core::CalendarDate& date, int minute_of_day) {
@@ -70,7 +72,8 @@ QStandardItem* NumberCell(const QString& text, const QVariant& sort_key) {
 
 // The date with its weekday: "2027-01-05 Tue".
 QString DateCellText(const core::CalendarDate& date) {
-  return Text(core::IsoDateText(date)) + QLatin1Char(' ') + QLatin1String(kWeekdayShort[core::DayOfWeek(date)]);
+  return Text(core::IsoDateText(date)) + QLatin1Char(' ') +
+         QLatin1String(kWeekdayShort[core::DayOfWeek(date)]);
 }
 
 QTableView* ResultTable(QWidget* parent, QSortFilterProxyModel* sorted) {
@@ -94,9 +97,7 @@ QSortFilterProxyModel* SortedModel(QStandardItemModel* model, QObject* parent) {
   return sorted;
 }
 
-QString DaysText(int days) {
-  return days == 1 ? QObject::tr("1 day") : QObject::tr("%1 days").arg(days);
-}
+QString DaysText(int days) { return days == 1 ? QObject::tr("1 day") : QObject::tr("%1 days").arg(days); }
 
 std::optional<QString> ChooseCsvFileWithDialog(const QString& proposed, QWidget* parent) {
   QFileDialog dialog(parent, QObject::tr("Export the Results"), proposed,
@@ -119,9 +120,8 @@ FindElectionsDialog::FindElectionsDialog(FindElectionsServices services, QWidget
   form.first_day = core::IsoDateText({input.year, input.month, input.day});
   SetForm(form);
   progress_timer_.setInterval(kProgressInterval);
-  connect(&progress_timer_, &QTimer::timeout, this, [this] {
-    fields_.progress->setValue(static_cast<int>(runner_.Progress() * kProgressSteps));
-  });
+  connect(&progress_timer_, &QTimer::timeout, this,
+          [this] { fields_.progress->setValue(static_cast<int>(runner_.Progress() * kProgressSteps)); });
   connect(&runner_, &ElectionSearchRunner::finished, this, &FindElectionsDialog::FollowSearchEnd);
   SetSearching(false);
 }
@@ -146,10 +146,12 @@ void FindElectionsDialog::BuildLayout() {
   f.days->setRange(1, core::kMostSearchDays);
   f.window_start = text_field(QStringLiteral("0123456789:"), QStringLiteral("00:00"),
                               tr("Local clock time, HH:MM (00:00 to 23:59)"));
-  f.window_end = text_field(QStringLiteral("0123456789:"), QStringLiteral("00:00"),
-                            tr("Local clock time, HH:MM (00:00 to 24:00); before the start the window runs past midnight"));
+  f.window_end = text_field(
+      QStringLiteral("0123456789:"), QStringLiteral("00:00"),
+      tr("Local clock time, HH:MM (00:00 to 24:00); before the start the window runs past midnight"));
   for (int day = 0; day < 7; ++day) f.weekdays[day] = new QCheckBox(tr(kWeekdayCaptions[day]), this);
-  f.with_angles = new QCheckBox(tr("Score &with the Ascendant and MC (as \"Graph\"; without them as \"Graph - no angles\")"), this);
+  f.with_angles = new QCheckBox(
+      tr("Score &with the Ascendant and MC (as \"Graph\"; without them as \"Graph - no angles\")"), this);
   for (std::size_t i = 0; i < f.filters.size(); ++i) {
     f.filters[i] = new QCheckBox(tr(kFilterCaptions[i]), this);
     f.filters[i]->setToolTip(tr("Excludes every moment for which the Basics report says so"));
@@ -183,7 +185,8 @@ void FindElectionsDialog::BuildLayout() {
   f.tabs->addTab(f.results, tr("Best &moments"));
   f.tabs->addTab(f.days_best, tr("Best of &each day"));
   f.show_moment = new QPushButton(tr("Show this m&oment"), this);
-  f.show_moment->setToolTip(tr("Makes the selected moment the election moment (a double click does the same)"));
+  f.show_moment->setToolTip(
+      tr("Makes the selected moment the election moment (a double click does the same)"));
   f.graph_day = new QPushButton(tr("&Graph this day"), this);
   f.export_csv = new QPushButton(tr("E&xport CSV..."), this);
   f.close = new QPushButton(tr("Close"), this);
@@ -279,7 +282,8 @@ void FindElectionsDialog::BuildLayout() {
             &FindElectionsDialog::UpdateButtons);
   }
   // The highest score first when the score column is chosen.
-  const std::pair<QTableView*, int> score_columns[] = {{f.results, kScoreColumn}, {f.days_best, kScoreColumn - 1}};
+  const std::pair<QTableView*, int> score_columns[] = {{f.results, kScoreColumn},
+                                                       {f.days_best, kScoreColumn - 1}};
   for (const auto& [table, column] : score_columns) {
     QHeaderView* header = table->horizontalHeader();
     connect(header, &QHeaderView::sectionClicked, this, [table, column, previous = -1](int clicked) mutable {
@@ -314,7 +318,8 @@ void FindElectionsDialog::SetForm(const core::ElectionSearchForm& form) {
   f.window_end->setText(Text(form.window_end));
   for (int day = 0; day < 7; ++day) f.weekdays[day]->setChecked(form.weekdays[day]);
   f.with_angles->setChecked(form.with_angles);
-  for (std::size_t i = 0; i < f.filters.size(); ++i) f.filters[i]->setChecked(form.excluded.Has(core::kFinderFilters[i]));
+  for (std::size_t i = 0; i < f.filters.size(); ++i)
+    f.filters[i]->setChecked(form.excluded.Has(core::kFinderFilters[i]));
   f.gap->setValue(form.gap_minutes);
   f.count->setValue(form.count);
 }
@@ -352,7 +357,7 @@ void FindElectionsDialog::CancelSearch() {
 void FindElectionsDialog::SetSearching(bool searching) {
   FindElectionsFields& f = fields_;
   for (QWidget* input : std::initializer_list<QWidget*>{f.first_day, f.days, f.window_start, f.window_end,
-                                                         f.with_angles, f.count, f.gap, f.search, f.tabs}) {
+                                                        f.with_angles, f.count, f.gap, f.search, f.tabs}) {
     input->setEnabled(!searching);
   }
   for (QCheckBox* box : f.weekdays) box->setEnabled(!searching);
@@ -374,7 +379,7 @@ void FindElectionsDialog::FollowSearchEnd() {
     services_.presenter->Show(core::ErrorNotice("The search for elections failed: " + *failure + "."));
   } else if (runner_.result().cancelled) {
     ShowStatus(result_ ? tr("Search cancelled; the results shown are those of the search before.")
-                                    : tr("Search cancelled."));
+                       : tr("Search cancelled."));
   } else {
     fields_.progress->setValue(kProgressSteps);
     result_ = runner_.result();
@@ -405,9 +410,9 @@ QString FindElectionsDialog::FoundText() const {
   const QString days = DaysText(shown_search_->day_count);
   const QString place = Text(core::SearchPlaceText(shown_search_->place, shown_zone_));
   if (result_->elections.empty()) {
-    QString text = tr("No moment in the daily window of the %1 searched passes the filters (at %2).").arg(days, place);
-    if (!result_->best_per_day.empty())
-      text += tr(" The best of each day, over whole days, is on its tab.");
+    QString text =
+        tr("No moment in the daily window of the %1 searched passes the filters (at %2).").arg(days, place);
+    if (!result_->best_per_day.empty()) text += tr(" The best of each day, over whole days, is on its tab.");
     return text;
   }
   const QString found = result_->elections.size() == 1
@@ -462,7 +467,8 @@ void FindElectionsDialog::FillTables() {
   if (!result_->best_per_day.empty()) fields_.days_best->selectRow(0);
 }
 
-std::optional<FindElectionsDialog::FoundMoment> FindElectionsDialog::MomentOfRow(int row, bool day_table) const {
+std::optional<FindElectionsDialog::FoundMoment> FindElectionsDialog::MomentOfRow(int row,
+                                                                                 bool day_table) const {
   const QSortFilterProxyModel* sorted = day_table ? days_sorted_ : results_sorted_;
   if (!shown_search_ || row < 0 || row >= sorted->rowCount()) return std::nullopt;
   const QVariantList key = sorted->index(row, 0).data(kMomentRole).toList();
@@ -497,13 +503,15 @@ bool FindElectionsDialog::ExportCsv() {
   if (!result_) return false;
   const std::filesystem::path proposed =
       services_.model->folder().user / ("elections-" + core::IsoDateText(shown_search_->first_day) + ".csv");
-  const std::optional<QString> file = services_.choose_csv_file(QString::fromStdString(proposed.string()), this);
+  const std::optional<QString> file =
+      services_.choose_csv_file(QString::fromStdString(proposed.string()), this);
   if (!file) return false;
   QString error;
   const std::string csv = core::FinderResultCsv(*result_, services_.model->names());
   if (!WriteFileChecked(*file, QByteArray::fromStdString(csv), &error)) {
     services_.presenter->Show(core::ErrorNotice(
-        (tr("The results could not be written to %1: %2. Nothing was written.").arg(*file, error)).toStdString()));
+        (tr("The results could not be written to %1: %2. Nothing was written.").arg(*file, error))
+            .toStdString()));
     return false;
   }
   ShowStatus(tr("The results were written to %1.").arg(*file));

@@ -33,7 +33,8 @@ struct FindElectionsServices {
   // current report. False when it was refused (the user has been told).
   std::function<bool(const core::ChartInput& moment, const core::ClockZone& zone)> set_moment;
   // "Graph this day": the moment set as above, then the day scan of its day and the graph.
-  std::function<void(const core::ChartInput& moment, const core::ClockZone& zone, bool with_angles)> graph_day;
+  std::function<void(const core::ChartInput& moment, const core::ClockZone& zone, bool with_angles)>
+      graph_day;
   // Where "Export CSV..." writes, proposed `proposed`; nothing for Cancel. A save dialog unless a
   // test answers.
   std::function<std::optional<QString>(const QString& proposed, QWidget* parent)> choose_csv_file;
@@ -41,7 +42,7 @@ struct FindElectionsServices {
 
 // The window's controls, for the code that drives it.
 struct FindElectionsFields {
-  QLabel* place = nullptr;  // the place and zone searched: those of the current election data
+  QLabel* place = nullptr;         // the place and zone searched: those of the current election data
   QLineEdit* first_day = nullptr;  // YYYY-MM-DD
   QSpinBox* days = nullptr;
   QLineEdit* window_start = nullptr;
@@ -56,7 +57,7 @@ struct FindElectionsFields {
   QProgressBar* progress = nullptr;
   QLabel* status = nullptr;
   QTabWidget* tabs = nullptr;
-  QTableView* results = nullptr;  // the best moments
+  QTableView* results = nullptr;    // the best moments
   QTableView* days_best = nullptr;  // the best of each day
   QPushButton* show_moment = nullptr;
   QPushButton* graph_day = nullptr;
@@ -81,7 +82,8 @@ class FindElectionsDialog : public QDialog {
   const FindElectionsFields& fields() const { return fields_; }
 
   // Replaces the question "Export CSV..." asks (a save dialog); for tests.
-  void setCsvFileChooser(std::function<std::optional<QString>(const QString& proposed, QWidget* parent)> choose) {
+  void setCsvFileChooser(
+      std::function<std::optional<QString>(const QString& proposed, QWidget* parent)> choose) {
     services_.choose_csv_file = std::move(choose);
   }
 

@@ -163,10 +163,10 @@ void InputDialog::BuildLayout() {
   layout->addLayout(buttons);
 
   // Tab follows the fields as they stand, the option buttons after the fields they belong to.
-  QWidget* const tab_order[] = {f.event,     f.place,    f.zone_reading, f.month,   f.day,   f.year,
-                                f.hour,      f.minute,   f.am,           f.pm,      f.time_zone, f.long_deg,
-                                f.long_min,  f.east,     f.west,         f.lat_deg, f.lat_min,   f.north,
-                                f.south,     f.plus,     f.minus,        f.new_angles, f.ok,     f.cancel};
+  QWidget* const tab_order[] = {f.event,    f.place,  f.zone_reading, f.month,      f.day,       f.year,
+                                f.hour,     f.minute, f.am,           f.pm,         f.time_zone, f.long_deg,
+                                f.long_min, f.east,   f.west,         f.lat_deg,    f.lat_min,   f.north,
+                                f.south,    f.plus,   f.minus,        f.new_angles, f.ok,        f.cancel};
   for (std::size_t i = 1; i < std::size(tab_order); ++i) setTabOrder(tab_order[i - 1], tab_order[i]);
 
   connect(f.ok, &QPushButton::clicked, this, [this] {
@@ -225,7 +225,8 @@ void InputDialog::FollowNamedZone(bool keep_zone_text) {
   const std::optional<core::ZoneField> zone = core::ZoneFieldAt(Form(), *named_zone_);
   f.zone_note->show();
   if (!zone) {
-    f.zone_note->setText(Text(named_zone_->name() + ": the zone follows once the date and time are complete."));
+    f.zone_note->setText(
+        Text(named_zone_->name() + ": the zone follows once the date and time are complete."));
     f.zone_reading->hide();
     return;
   }

@@ -22,7 +22,7 @@ namespace quorvane::gui {
 struct InputFields {
   QLineEdit* event = nullptr;
   PlaceField* place = nullptr;
-  QLabel* zone_note = nullptr;       // the named zone, or why the place list cannot be used
+  QLabel* zone_note = nullptr;        // the named zone, or why the place list cannot be used
   QComboBox* zone_reading = nullptr;  // the two readings of a skipped or repeated time
   QLineEdit* month = nullptr;
   QLineEdit* day = nullptr;

@@ -426,8 +426,8 @@ void MainWindow::SetCommandsEnabled(bool enabled) {
   for (const auto& [command, action] : actions_) action->setEnabled(enabled);
   if (data_window_) data_window_->SetCommandsEnabled(enabled);
   // Windows that change what a scan reads (the bodies, the options, the orbs) wait for it too.
-  for (QWidget* window : std::initializer_list<QWidget*>{enabled_planets_window_, options_editor_, orb_editor_,
-                                                          find_elections_dialog_}) {
+  for (QWidget* window : std::initializer_list<QWidget*>{enabled_planets_window_, options_editor_,
+                                                         orb_editor_, find_elections_dialog_}) {
     if (window) window->setEnabled(enabled);
   }
 }
@@ -622,9 +622,8 @@ void MainWindow::ShowFindElections() {
     services.set_moment = [this](const core::ChartInput& moment, const core::ClockZone& zone) {
       return SetFoundMoment(moment, zone);
     };
-    services.graph_day = [this](const core::ChartInput& moment, const core::ClockZone& zone, bool with_angles) {
-      GraphFoundDay(moment, zone, with_angles);
-    };
+    services.graph_day = [this](const core::ChartInput& moment, const core::ClockZone& zone,
+                                bool with_angles) { GraphFoundDay(moment, zone, with_angles); };
     // A window of its own beside the main window, which stays usable meanwhile.
     find_elections_dialog_ = new FindElectionsDialog(std::move(services), this);
   }
@@ -644,7 +643,8 @@ bool MainWindow::SetFoundMoment(const core::ChartInput& moment, const core::Cloc
   return done;
 }
 
-void MainWindow::GraphFoundDay(const core::ChartInput& moment, const core::ClockZone& zone, bool with_angles) {
+void MainWindow::GraphFoundDay(const core::ChartInput& moment, const core::ClockZone& zone,
+                               bool with_angles) {
   if (!SetFoundMoment(moment, zone)) return;
   RunDayScan([this, with_angles](const core::ScanProgress& progress) {
     return model_->RunDayScan(core::ScanSpan::kAllDay, with_angles, progress);

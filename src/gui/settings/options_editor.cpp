@@ -53,7 +53,8 @@ void OptionsEditor::setHomeCityServices(HomeCityServices services) {
 
 void OptionsEditor::chooseHomeCity() {
   if (!home_city_.places || !home_city_.clock) {
-    notifier().Notify(core::WarningNotice("There is no place list here; type the home place into options 18 to 24."));
+    notifier().Notify(
+        core::WarningNotice("There is no place list here; type the home place into options 18 to 24."));
     return;
   }
   const std::optional<core::Place> place = home_city_.choose_city(*home_city_.places, notifier(), this);
@@ -92,9 +93,10 @@ bool OptionsEditor::applyHomeCity(const core::Place& place) {
   const QTextBlock first_line = textBox()->document()->findBlockByNumber(core::option::kHomeTimeZone - 1);
   textBox()->setTextCursor(QTextCursor(first_line));
   textBox()->centerCursor();
-  note_->setText(QString::fromStdString("Home city " + core::PlaceLabel(place) + ": options 18 to 24 and line " +
-                                        std::to_string(core::kHomeZoneNameLine) + " (" + place.zone + ", zone " +
-                                        core::ZoneHoursText(hours) + " now) are written into the text. Save keeps them."));
+  note_->setText(QString::fromStdString(
+      "Home city " + core::PlaceLabel(place) + ": options 18 to 24 and line " +
+      std::to_string(core::kHomeZoneNameLine) + " (" + place.zone + ", zone " + core::ZoneHoursText(hours) +
+      " now) are written into the text. Save keeps them."));
   note_->show();
   return true;
 }

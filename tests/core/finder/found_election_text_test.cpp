@@ -17,8 +17,8 @@ FinderResult PlantedResult() {
   first.moon_sign = 3;
   first.moon_next_aspect = "TRINE PLUTO";
   first.passed = {FinderFilter::kVoidOfCourse, FinderFilter::kViaCombusta};
-  first.contributions = {{body::kUranus, 37.03}, {body::kMercury, 36.33}, {body::kMidheaven, 29.75},
-                         {body::kMars, -15.56}};
+  first.contributions = {
+      {body::kUranus, 37.03}, {body::kMercury, 36.33}, {body::kMidheaven, 29.75}, {body::kMars, -15.56}};
   FoundElection second;
   second.date = {2027, 1, 9};
   second.minute_of_day = 8 * 60 + 5;

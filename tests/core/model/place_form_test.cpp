@@ -90,9 +90,10 @@ TEST(PlaceForm, ASkippedOrRepeatedTimeOffersBothReadings) {
   const std::optional<ZoneField> skipped = ZoneFieldAt(FormAt(2027, 3, 14, "2", 30, false), seattle);
   ASSERT_TRUE(skipped);
   EXPECT_EQ(skipped->text, "8");
-  EXPECT_EQ(skipped->note,
-            "2:30 AM on 14 Mar 2027 does not exist in America/Los_Angeles: the clocks go forward from zone 8 to "
-            "zone 7. Choose how to read it.");
+  EXPECT_EQ(
+      skipped->note,
+      "2:30 AM on 14 Mar 2027 does not exist in America/Los_Angeles: the clocks go forward from zone 8 to "
+      "zone 7. Choose how to read it.");
   ASSERT_EQ(skipped->readings.size(), 2u);
   EXPECT_EQ(skipped->readings[0].hours, 8.0);
   EXPECT_EQ(skipped->readings[0].label, "Zone 8: as 3:30 AM, after the change");
@@ -102,16 +103,18 @@ TEST(PlaceForm, ASkippedOrRepeatedTimeOffersBothReadings) {
   const std::optional<ZoneField> repeated = ZoneFieldAt(FormAt(2027, 11, 7, "1", 30, false), seattle);
   ASSERT_TRUE(repeated);
   EXPECT_EQ(repeated->text, "7");
-  EXPECT_EQ(repeated->note,
-            "1:30 AM on 07 Nov 2027 occurs twice in America/Los_Angeles: the clocks go back from zone 7 to zone "
-            "8. Choose which one.");
+  EXPECT_EQ(
+      repeated->note,
+      "1:30 AM on 07 Nov 2027 occurs twice in America/Los_Angeles: the clocks go back from zone 7 to zone "
+      "8. Choose which one.");
   ASSERT_EQ(repeated->readings.size(), 2u);
   EXPECT_EQ(repeated->readings[0].hours, 7.0);
   EXPECT_EQ(repeated->readings[1].hours, 8.0);
   EXPECT_EQ(repeated->readings[1].label, "Zone 8: the second, after the change");
 
   // Berlin's clocks go forward at 2:00 on 28 March 2027: 2:30 is skipped, east of Greenwich.
-  const std::optional<ZoneField> berlin = ZoneFieldAt(FormAt(2027, 3, 28, "2", 30, false), Named("Europe/Berlin"));
+  const std::optional<ZoneField> berlin =
+      ZoneFieldAt(FormAt(2027, 3, 28, "2", 30, false), Named("Europe/Berlin"));
   ASSERT_TRUE(berlin);
   ASSERT_EQ(berlin->readings.size(), 2u);
   EXPECT_EQ(berlin->readings[0].label, "Zone -1: as 3:30 AM, after the change");

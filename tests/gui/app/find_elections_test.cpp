@@ -237,7 +237,8 @@ class FindElectionsTest : public QObject {
     QVERIFY(proposed.endsWith(QStringLiteral("elections-2027-01-01.csv")));
     const std::string written = testing_support::ReadWholeFile(file);
     QCOMPARE(written, core::FinderResultCsv(*dialog.result(), window->model().names()));
-    QVERIFY(written.rfind("kind,date,time,score,moon_sign,moon_next_aspect,passed,contributions\r\n", 0) == 0);
+    QVERIFY(written.rfind("kind,date,time,score,moon_sign,moon_next_aspect,passed,contributions\r\n", 0) ==
+            0);
     QVERIFY(written.find("\r\nresult,2027-01-0") != std::string::npos);
     QVERIFY(written.find("\r\nbest_of_day,2027-01-02,") != std::string::npos);
 
@@ -259,7 +260,8 @@ class FindElectionsTest : public QObject {
     QTableView* results = dialog.fields().results;
     // The best of the second day.
     int row = 0;
-    while (row < results->model()->rowCount() && !Cell(results, row, kDateColumn).startsWith("2027-01-02")) ++row;
+    while (row < results->model()->rowCount() && !Cell(results, row, kDateColumn).startsWith("2027-01-02"))
+      ++row;
     QVERIFY(row < results->model()->rowCount());
     results->selectRow(row);
     const QString time = Cell(results, row, kTimeColumn);

@@ -122,7 +122,8 @@ class PlaceFieldTest : public QObject {
     QCOMPARE(run.presenter.notices.size(), std::size_t{2});
     QVERIFY(run.presenter.Texts()[0].find("2 places are called \"Springfield\"") != std::string::npos);
     QVERIFY(run.presenter.Texts()[0].find("Springfield, Illinois, US") != std::string::npos);
-    QCOMPARE(run.presenter.Texts()[1], std::string("There is no place called \"Atlantis\" in the place list."));
+    QCOMPARE(run.presenter.Texts()[1],
+             std::string("There is no place called \"Atlantis\" in the place list."));
     QCOMPARE(f.long_deg->text(), longitude);
     QVERIFY(!dialog.named_zone());
     ChooseByName(f, QStringLiteral("Springfield, Illinois"));

@@ -30,9 +30,7 @@ QList<QByteArray> Lines(const QByteArray& bytes) {
   return lines;
 }
 
-core::Place SeattlePlace() {
-  return testing_support::FewCities().Find("Seattle").places.front();
-}
+core::Place SeattlePlace() { return testing_support::FewCities().Find("Seattle").places.front(); }
 
 }  // namespace
 
@@ -53,8 +51,9 @@ class HomeCityTest : public QObject {
     QFile::setPermissions(PathOf("OPTIONS.OPT"), QFile::ReadOwner | QFile::WriteOwner);
     OptionsEditor* editor = OptionsEditor::Open(PathOf("OPTIONS.OPT"), PathOf("OPTIONS.MST"), notifier_);
     if (editor) {
-      editor->setHomeCityServices(
-          {&places_, &clock, [](PlaceCatalog&, core::Notifier&, QWidget*) { return std::optional(SeattlePlace()); }});
+      editor->setHomeCityServices({&places_, &clock, [](PlaceCatalog&, core::Notifier&, QWidget*) {
+                                     return std::optional(SeattlePlace());
+                                   }});
     }
     return editor;
   }
@@ -121,7 +120,8 @@ class HomeCityTest : public QObject {
     QVERIFY(!editor->applyHomeCity(SeattlePlace()));
     QCOMPARE(editor->textBox()->toPlainText(), QStringLiteral("8      orb\n6      orb\n"));
     QCOMPARE(notifier_.notices.size(), std::size_t{1});
-    QVERIFY(QString::fromStdString(notifier_.notices.front().text).startsWith(QStringLiteral("The options text has 2 lines")));
+    QVERIFY(QString::fromStdString(notifier_.notices.front().text)
+                .startsWith(QStringLiteral("The options text has 2 lines")));
     editor->close();
   }
 
