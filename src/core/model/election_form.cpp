@@ -46,13 +46,17 @@ ElectionForm FormFromInput(const ChartInput& input) {
   form.minute = std::to_string(input.minute);
   form.is_pm = input.is_pm;
   form.time_zone = ZoneText(input.time_zone);
+  SetCoordinateFields(input, form);
+  return form;
+}
+
+void SetCoordinateFields(const ChartInput& input, ElectionForm& form) {
   form.long_deg = std::to_string(input.long_deg);
   form.long_min = std::to_string(input.long_min);
   form.is_west = input.is_west;
   form.lat_deg = std::to_string(input.lat_deg);
   form.lat_min = std::to_string(input.lat_min);
   form.is_south = input.is_south;
-  return form;
 }
 
 FormCheck CheckElectionForm(const ElectionForm& form, HouseSystem system) {

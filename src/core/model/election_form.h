@@ -32,6 +32,10 @@ struct ElectionForm {
 // The form filled from election data: numbers as plain decimal text.
 ElectionForm FormFromInput(const ChartInput& input);
 
+// The longitude and latitude fields of the form and their hemisphere buttons filled from election
+// data; the other fields stay.
+void SetCoordinateFields(const ChartInput& input, ElectionForm& form);
+
 // What accepting the form gives: the election data when every check passed, and one notice per
 // failed check, in the order the checks run (several can fail at once).
 struct FormCheck {

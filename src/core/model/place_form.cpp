@@ -24,12 +24,7 @@ std::string ZoneLabel(double hours) { return "Zone " + ZoneHoursText(hours); }
 void SetPlaceFields(const Place& place, ElectionForm& form) {
   ChartInput input;
   SetCoordinates(place.longitude, place.latitude, input);
-  form.long_deg = std::to_string(input.long_deg);
-  form.long_min = std::to_string(input.long_min);
-  form.is_west = input.is_west;
-  form.lat_deg = std::to_string(input.lat_deg);
-  form.lat_min = std::to_string(input.lat_min);
-  form.is_south = input.is_south;
+  SetCoordinateFields(input, form);
 }
 
 std::string ZoneHoursText(double hours) { return FormatGeneral(std::round(hours * 100.0) / 100.0); }

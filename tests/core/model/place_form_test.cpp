@@ -86,39 +86,51 @@ TEST(PlaceForm, TheZoneFieldTakesTheOffsetOfTheDateAndTime) {
 }
 
 TEST(PlaceForm, ASkippedOrRepeatedTimeOffersBothReadings) {
-  const ClockZone seattle = Named("America/Los_Angeles");
-  const std::optional<ZoneField> skipped = ZoneFieldAt(FormAt(2027, 3, 14, "2", 30, false), seattle);
-  ASSERT_TRUE(skipped);
-  EXPECT_EQ(skipped->text, "8");
-  EXPECT_EQ(
-      skipped->note,
-      "2:30 AM on 14 Mar 2027 does not exist in America/Los_Angeles: the clocks go forward from zone 8 to "
-      "zone 7. Choose how to read it.");
-  ASSERT_EQ(skipped->readings.size(), 2u);
-  EXPECT_EQ(skipped->readings[0].hours, 8.0);
-  EXPECT_EQ(skipped->readings[0].label, "Zone 8: as 3:30 AM, after the change");
-  EXPECT_EQ(skipped->readings[1].hours, 7.0);
-  EXPECT_EQ(skipped->readings[1].label, "Zone 7: as 1:30 AM, before the change");
-
-  const std::optional<ZoneField> repeated = ZoneFieldAt(FormAt(2027, 11, 7, "1", 30, false), seattle);
-  ASSERT_TRUE(repeated);
-  EXPECT_EQ(repeated->text, "7");
-  EXPECT_EQ(
-      repeated->note,
-      "1:30 AM on 07 Nov 2027 occurs twice in America/Los_Angeles: the clocks go back from zone 7 to zone "
-      "8. Choose which one.");
-  ASSERT_EQ(repeated->readings.size(), 2u);
-  EXPECT_EQ(repeated->readings[0].hours, 7.0);
-  EXPECT_EQ(repeated->readings[1].hours, 8.0);
-  EXPECT_EQ(repeated->readings[1].label, "Zone 8: the second, after the change");
-
-  // Berlin's clocks go forward at 2:00 on 28 March 2027: 2:30 is skipped, east of Greenwich.
-  const std::optional<ZoneField> berlin =
-      ZoneFieldAt(FormAt(2027, 3, 28, "2", 30, false), Named("Europe/Berlin"));
-  ASSERT_TRUE(berlin);
-  ASSERT_EQ(berlin->readings.size(), 2u);
-  EXPECT_EQ(berlin->readings[0].label, "Zone -1: as 3:30 AM, after the change");
-  EXPECT_EQ(berlin->readings[1].label, "Zone -2: as 1:30 AM, before the change");
+  struct Case {
+    const char* zone;
+    ElectionForm form;
+    const char* text;
+    const char* note;
+    ZoneReading first;
+    ZoneReading second;
+  };
+  const Case cases[] = {
+      {"America/Los_Angeles",
+       FormAt(2027, 3, 14, "2", 30, false),
+       "8",
+       "2:30 AM on 14 Mar 2027 does not exist in America/Los_Angeles: the clocks go forward from zone 8 to "
+       "zone 7. Choose how to read it.",
+       {8.0, "Zone 8: as 3:30 AM, after the change"},
+       {7.0, "Zone 7: as 1:30 AM, before the change"}},
+      {"America/Los_Angeles",
+       FormAt(2027, 11, 7, "1", 30, false),
+       "7",
+       "1:30 AM on 07 Nov 2027 occurs twice in America/Los_Angeles: the clocks go back from zone 7 to zone "
+       "8. "
+       "Choose which one.",
+       {7.0, "Zone 7: the first, before the change"},
+       {8.0, "Zone 8: the second, after the change"}},
+      // East of Greenwich: Berlin's clocks go forward at 2:00 on 28 March 2027.
+      {"Europe/Berlin",
+       FormAt(2027, 3, 28, "2", 30, false),
+       "-1",
+       "2:30 AM on 28 Mar 2027 does not exist in Europe/Berlin: the clocks go forward from zone -1 to zone "
+       "-2. "
+       "Choose how to read it.",
+       {-1.0, "Zone -1: as 3:30 AM, after the change"},
+       {-2.0, "Zone -2: as 1:30 AM, before the change"}},
+  };
+  for (const Case& c : cases) {
+    const std::optional<ZoneField> field = ZoneFieldAt(c.form, Named(c.zone));
+    ASSERT_TRUE(field) << c.note;
+    EXPECT_EQ(field->text, c.text);
+    EXPECT_EQ(field->note, c.note);
+    ASSERT_EQ(field->readings.size(), 2u) << c.note;
+    EXPECT_EQ(field->readings[0].hours, c.first.hours) << c.note;
+    EXPECT_EQ(field->readings[0].label, c.first.label);
+    EXPECT_EQ(field->readings[1].hours, c.second.hours) << c.note;
+    EXPECT_EQ(field->readings[1].label, c.second.label);
+  }
 }
 
 TEST(PlaceForm, NoZoneWhileTheDateOrTimeIsIncomplete) {

@@ -24,6 +24,18 @@ PlaceCatalog FewCities() {
   return PlaceCatalog([](std::string&) { return std::optional(testing_support::FewCities()); });
 }
 
+// The input dialog of a started program over `places`, shown.
+struct DialogRun {
+  explicit DialogRun(PlaceCatalog catalog = FewCities()) : places(std::move(catalog)) { dialog.show(); }
+
+  const InputFields& fields() const { return dialog.fields(); }
+
+  DesktopRun run;
+  std::unique_ptr<MainWindow> window = run.Start();
+  PlaceCatalog places;
+  InputDialog dialog{window->model(), run.presenter, window.get(), &places};
+};
+
 // Sets a field as typing does (so that edits by hand are told from the dialog's own).
 void TypeInto(QLineEdit* field, const QString& text) {
   field->setFocus();
@@ -56,11 +68,8 @@ class PlaceFieldTest : public QObject {
 
  private slots:
   void TheCityNameAloneGivesSeattlesPlaceAndZone() {
-    DesktopRun run;
-    const auto window = run.Start();
-    PlaceCatalog places = FewCities();
-    InputDialog dialog(window->model(), run.presenter, window.get(), &places);
-    dialog.show();
+    DialogRun d;
+    auto& [run, window, places, dialog] = d;
     const InputFields& f = dialog.fields();
     FillJulyMorning(f);
     ChooseByName(f, QStringLiteral("Seattle"));
@@ -92,11 +101,8 @@ class PlaceFieldTest : public QObject {
   }
 
   void TheCompletionListOffersCitiesByTheirBeginning() {
-    DesktopRun run;
-    const auto window = run.Start();
-    PlaceCatalog places = FewCities();
-    InputDialog dialog(window->model(), run.presenter, window.get(), &places);
-    dialog.show();
+    DialogRun d;
+    auto& [run, window, places, dialog] = d;
     PlaceField* field = dialog.fields().place;
     TypeInto(field, QStringLiteral("seatt"));
     QCOMPARE(field->Completions(), QStringList{QStringLiteral("Seattle, Washington, US")});
@@ -110,11 +116,8 @@ class PlaceFieldTest : public QObject {
   }
 
   void ANameOfSeveralPlacesOrNoneIsSaidAndChangesNothing() {
-    DesktopRun run;
-    const auto window = run.Start();
-    PlaceCatalog places = FewCities();
-    InputDialog dialog(window->model(), run.presenter, window.get(), &places);
-    dialog.show();
+    DialogRun d;
+    auto& [run, window, places, dialog] = d;
     const InputFields& f = dialog.fields();
     const QString longitude = f.long_deg->text();
     ChooseByName(f, QStringLiteral("Springfield"));
@@ -140,11 +143,8 @@ class PlaceFieldTest : public QObject {
   }
 
   void ASkippedTimeOffersBothReadings() {
-    DesktopRun run;
-    const auto window = run.Start();
-    PlaceCatalog places = FewCities();
-    InputDialog dialog(window->model(), run.presenter, window.get(), &places);
-    dialog.show();
+    DialogRun d;
+    auto& [run, window, places, dialog] = d;
     const InputFields& f = dialog.fields();
     FillJulyMorning(f);
     ChooseByName(f, QStringLiteral("Seattle"));
@@ -168,11 +168,8 @@ class PlaceFieldTest : public QObject {
 
   void TypingTheZoneOrPlaceByHandDropsTheNamedZone() {
     for (const char* what : {"zone", "longitude", "hemisphere"}) {
-      DesktopRun run;
-      const auto window = run.Start();
-      PlaceCatalog places = FewCities();
-      InputDialog dialog(window->model(), run.presenter, window.get(), &places);
-      dialog.show();
+      DialogRun d;
+      auto& [run, window, places, dialog] = d;
       const InputFields& f = dialog.fields();
       FillJulyMorning(f);
       ChooseByName(f, QStringLiteral("Seattle"));
@@ -199,14 +196,11 @@ class PlaceFieldTest : public QObject {
   }
 
   void WithoutThePlaceDatabaseTheFieldsStillWork() {
-    DesktopRun run;
-    const auto window = run.Start();
-    PlaceCatalog places([](std::string& error) -> std::optional<core::PlaceDatabase> {
+    DialogRun d(PlaceCatalog([](std::string& error) -> std::optional<core::PlaceDatabase> {
       error = "The place list cannot be used: libgeonames.so.0 is not installed.";
       return std::nullopt;
-    });
-    InputDialog dialog(window->model(), run.presenter, window.get(), &places);
-    dialog.show();
+    }));
+    auto& [run, window, places, dialog] = d;
     const InputFields& f = dialog.fields();
     TypeInto(f.place, QStringLiteral("Sea"));
     QVERIFY(run.presenter.notices.empty());  // typing is not interrupted by a box
