@@ -35,7 +35,7 @@ constexpr int kSortRole = Qt::UserRole;
 constexpr int kMomentRole = Qt::UserRole + 1;  // the row's date and minute, on its first column
 constexpr int kScoreColumn = 3;                // of the best moments; of the best of each day: 2
 
-constexpr const char* kWeekdayCaptions[] = {"Mo&n", "&Tue", "&Wed", "T&hu", "&Fri", "S&at", "S&un"};
+// The weekday boxes are reached with Tab; the access keys serve the other fields, each once.
 constexpr const char* kWeekdayShort[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
 
 // The filters' captions, in the order of core::kFinderFilters.
@@ -45,7 +45,7 @@ constexpr const char* kFilterCaptions[] = {
     "Moon com&bust or under the Sun's beams",
     "Ascendant in the first or &last 3 degrees of its sign",
     "Saturn in the &1st or 7th house",
-    "Any stricture or warning of the &Basics report",
+    "Any stricture or warning of the Basics re&port",
 };
 
 QString Text(std::string_view text) {
@@ -149,9 +149,9 @@ void FindElectionsDialog::BuildLayout() {
   f.window_end = text_field(
       QStringLiteral("0123456789:"), QStringLiteral("00:00"),
       tr("Local clock time, HH:MM (00:00 to 24:00); before the start the window runs past midnight"));
-  for (int day = 0; day < 7; ++day) f.weekdays[day] = new QCheckBox(tr(kWeekdayCaptions[day]), this);
+  for (int day = 0; day < 7; ++day) f.weekdays[day] = new QCheckBox(tr(kWeekdayShort[day]), this);
   f.with_angles = new QCheckBox(
-      tr("Score &with the Ascendant and MC (as \"Graph\"; without them as \"Graph - no angles\")"), this);
+      tr("Score with the &Ascendant and MC (as \"Graph\"; without them as \"Graph - no angles\")"), this);
   for (std::size_t i = 0; i < f.filters.size(); ++i) {
     f.filters[i] = new QCheckBox(tr(kFilterCaptions[i]), this);
     f.filters[i]->setToolTip(tr("Excludes every moment for which the Basics report says so"));
@@ -182,9 +182,9 @@ void FindElectionsDialog::BuildLayout() {
   f.results = ResultTable(this, results_sorted_);
   f.days_best = ResultTable(this, days_sorted_);
   f.tabs = new QTabWidget(this);
-  f.tabs->addTab(f.results, tr("Best &moments"));
-  f.tabs->addTab(f.days_best, tr("Best of &each day"));
-  f.show_moment = new QPushButton(tr("Show this m&oment"), this);
+  f.tabs->addTab(f.results, tr("Best mom&ents"));
+  f.tabs->addTab(f.days_best, tr("Best of eac&h day"));
+  f.show_moment = new QPushButton(tr("Show this &moment"), this);
   f.show_moment->setToolTip(
       tr("Makes the selected moment the election moment (a double click does the same)"));
   f.graph_day = new QPushButton(tr("&Graph this day"), this);

@@ -198,6 +198,8 @@ void MainWindow::DisplayRefresh() {
   SyncCheckMarks();
   CloseAspectWindow();
   RefreshWheel();
+  // The next search reads the place and zone of this chart.
+  if (find_elections_dialog_) find_elections_dialog_->RefreshPlace();
 }
 
 WheelScene MainWindow::CurrentWheelScene() const {
