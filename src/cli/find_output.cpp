@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "cli/json_text.h"
+#include "finder/found_election_text.h"
 #include "scan/day_scan.h"
 
 namespace quorvane::cli {
 namespace {
 
-using core::BodyContribution;
 using core::DayBest;
 using core::FinderResult;
 using core::FoundElection;
@@ -27,33 +27,9 @@ std::string RightAligned(const std::string& text, std::size_t width) {
   return text.size() < width ? std::string(width - text.size(), ' ') + text : text;
 }
 
-// A net harmony with two decimals and its sign: "+45.20", "-12.40".
-std::string SignedHundredths(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%+.2f", value);
-  return text;
-}
-
-std::string ContributionText(const BodyContribution& contribution, const core::BodyNames& names) {
-  return names.Trimmed(contribution.body) + " " + SignedHundredths(contribution.net_harmony);
-}
-
 // The bodies adding most, and the one taking most, each as "NAME +12.34" joined by ", ".
-void SplitContributions(const FoundElection& election, const core::BodyNames& names, std::string& adding,
-                        std::string& taking) {
-  for (const BodyContribution& contribution : election.contributions) {
-    std::string& list = contribution.net_harmony >= 0.0 ? adding : taking;
-    list += (list.empty() ? "" : ", ") + ContributionText(contribution, names);
-  }
-}
-
-std::string FilterList(const std::vector<core::FinderFilter>& filters, std::string_view separator) {
-  std::string text;
-  for (core::FinderFilter filter : filters) {
-    if (!text.empty()) text += separator;
-    text += core::FinderFilterName(filter);
-  }
-  return text;
+core::ContributionLists Contributions(const FoundElection& election, const core::BodyNames& names) {
+  return core::ContributionListsOf(election, names, ", ");
 }
 
 std::string WindowText(const core::DailyWindow& window) {
@@ -78,7 +54,7 @@ std::string Heading(const core::ElectionSearch& search) {
                      core::IsoDateText(last) + ", " + WindowText(search.window) + " " +
                      WeekdaysText(search.weekdays) + " (local time), Cosmodynes " +
                      (search.with_angles ? "with" : "without") + " angles\n";
-  const std::string excluded = FilterList(search.excluded.List(), ", ");
+  const std::string excluded = core::FilterListText(search.excluded.List(), ", ");
   text += "Excluded: " + (excluded.empty() ? std::string("nothing") : excluded) + "\n";
   return text;
 }
@@ -92,9 +68,7 @@ struct ResultColumns {
 ResultColumns ColumnsOf(const FinderResult& result, const core::BodyNames& names) {
   ResultColumns columns;
   for (const FoundElection& election : result.elections) {
-    std::string adding;
-    std::string taking;
-    SplitContributions(election, names, adding, taking);
+    const std::string adding = Contributions(election, names).adding;
     columns.next_aspect = std::max(columns.next_aspect, election.moon_next_aspect.size() + 2);
     columns.adding = std::max(columns.adding, adding.size() + 2);
   }
@@ -108,35 +82,19 @@ std::string ResultHeading(const ResultColumns& columns) {
 
 std::string ResultRow(int rank, const FoundElection& election, const core::BodyNames& names,
                       const ResultColumns& columns) {
-  std::string adding;
-  std::string taking;
-  SplitContributions(election, names, adding, taking);
+  const core::ContributionLists contributions = Contributions(election, names);
   return RightAligned(std::to_string(rank), 3) + "  " + core::IsoDateText(election.date) + "  " +
          core::ClockText(election.minute_of_day) + "  " +
          RightAligned(core::ScanValueText(election.score), 9) + "  " +
          Padded(std::string(core::SignName(election.moon_sign)), 13) +
-         Padded(election.moon_next_aspect, columns.next_aspect) + Padded(adding, columns.adding) + taking +
-         "\n";
+         Padded(election.moon_next_aspect, columns.next_aspect) +
+         Padded(contributions.adding, columns.adding) + contributions.taking + "\n";
 }
 
 std::string DayRow(const DayBest& best) {
   return "  " + core::IsoDateText(best.date) + "  " + std::string(kWeekdayNames[core::DayOfWeek(best.date)]) +
          "  " + core::ClockText(best.minute_of_day) + "  " +
          RightAligned(core::ScanValueText(best.score), 9) + "\n";
-}
-
-// A CSV field, quoted when it holds a comma, a quote or a line break.
-std::string CsvField(const std::string& text) {
-  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-  std::string quoted = "\"";
-  for (char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-  return quoted + "\"";
-}
-
-std::string CsvRow(const std::vector<std::string>& fields) {
-  std::string row;
-  for (std::size_t i = 0; i < fields.size(); ++i) row += (i > 0 ? "," : "") + CsvField(fields[i]);
-  return row + "\r\n";
 }
 
 }  // namespace
@@ -200,22 +158,7 @@ std::string FindResultJson(const FinderResult& result, const core::BodyNames& na
 }
 
 std::string FindResultCsv(const FinderResult& result, const core::BodyNames& names) {
-  std::string csv =
-      CsvRow({"kind", "date", "time", "score", "moon_sign", "moon_next_aspect", "passed", "contributions"});
-  for (const FoundElection& e : result.elections) {
-    std::string contributions;
-    for (const BodyContribution& c : e.contributions) {
-      contributions += (contributions.empty() ? "" : ";") + ContributionText(c, names);
-    }
-    csv += CsvRow({"result", core::IsoDateText(e.date), core::ClockText(e.minute_of_day),
-                   core::ScanValueText(e.score), std::string(core::SignName(e.moon_sign)), e.moon_next_aspect,
-                   FilterList(e.passed, ";"), contributions});
-  }
-  for (const DayBest& best : result.best_per_day) {
-    csv += CsvRow({"best_of_day", core::IsoDateText(best.date), core::ClockText(best.minute_of_day),
-                   core::ScanValueText(best.score), "", "", "", ""});
-  }
-  return csv;
+  return core::FinderResultCsv(result, names);
 }
 
 }  // namespace quorvane::cli

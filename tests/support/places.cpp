@@ -26,4 +26,21 @@ core::ChartInput MomentAt(const core::ChartInput& place, int year, int month, in
   return input;
 }
 
+core::PlaceDatabase FewCities() {
+  const auto city = [](const char* name, const char* region, const char* country, const char* code,
+                       double latitude, double longitude, const char* zone, std::int64_t population) {
+    return core::Place{name, region, country, code, latitude, longitude, zone, population};
+  };
+  return core::PlaceDatabase({
+      city("Seattle", "Washington", "United States of America", "US", 47.60621, -122.33207,
+           "America/Los_Angeles", 737015),
+      city("Zürich", "Zurich", "Switzerland", "CH", 47.36667, 8.55, "Europe/Zurich", 341730),
+      city("Sydney", "New South Wales", "Australia", "AU", -33.86785, 151.20732, "Australia/Sydney", 4627345),
+      city("Springfield", "Illinois", "United States of America", "US", 39.80172, -89.64371,
+           "America/Chicago", 114394),
+      city("Springfield", "Massachusetts", "United States of America", "US", 42.10148, -72.58981,
+           "America/New_York", 155929),
+  });
+}
+
 }  // namespace quorvane::testing_support

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/chart_input.h"
+#include "places/place_database.h"
 
 namespace quorvane::testing_support {
 
@@ -17,5 +18,9 @@ inline core::ChartInput SeattlePlace() { return PlaceAt(122, 25, true, 47, 36, f
 // local time to give universal time.
 core::ChartInput MomentAt(const core::ChartInput& place, int year, int month, int day, int hour24, int minute,
                           float zone, const std::string& event = "Test");
+
+// A small place database: Seattle, Zürich, Sydney, and two Springfields (Illinois and
+// Massachusetts), with coordinates and zones as libgeonames gives them.
+core::PlaceDatabase FewCities();
 
 }  // namespace quorvane::testing_support

@@ -15,6 +15,17 @@ ZoneOfDate ZoneOfDateIn(const ClockZone& zone) {
   };
 }
 
+ChartInput ElectionInputAt(const ElectionSearch& search, const CalendarDate& date, int minute_of_day) {
+  ChartInput input = search.place;
+  input.year = date.year;
+  input.month = date.month;
+  input.day = date.day;
+  SetHour24(input, minute_of_day / 60);
+  input.minute = minute_of_day % 60;
+  input.time_zone = search.zone(date);
+  return input;
+}
+
 std::optional<std::string> ElectionSearchProblem(const ElectionSearch& search) {
   if (search.day_count < 1 || search.day_count > kMostSearchDays) {
     return "the search covers 1 to " + std::to_string(kMostSearchDays) + " days, not " +

@@ -63,6 +63,11 @@ struct ElectionSearch {
   int count = 10;           // how many results (K), 1 or more
 };
 
+// The election data of a local minute the search reaches: its place, that date and clock time
+// (minutes after midnight, 0..1439), and the zone of that date. A found moment's score is the
+// score of this data.
+ChartInput ElectionInputAt(const ElectionSearch& search, const CalendarDate& date, int minute_of_day);
+
 // Why the search cannot run, as one line for the user; nullopt when it can.
 std::optional<std::string> ElectionSearchProblem(const ElectionSearch& search);
 

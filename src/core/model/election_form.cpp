@@ -46,13 +46,17 @@ ElectionForm FormFromInput(const ChartInput& input) {
   form.minute = std::to_string(input.minute);
   form.is_pm = input.is_pm;
   form.time_zone = ZoneText(input.time_zone);
+  SetCoordinateFields(input, form);
+  return form;
+}
+
+void SetCoordinateFields(const ChartInput& input, ElectionForm& form) {
   form.long_deg = std::to_string(input.long_deg);
   form.long_min = std::to_string(input.long_min);
   form.is_west = input.is_west;
   form.lat_deg = std::to_string(input.lat_deg);
   form.lat_min = std::to_string(input.lat_min);
   form.is_south = input.is_south;
-  return form;
 }
 
 FormCheck CheckElectionForm(const ElectionForm& form, HouseSystem system) {
@@ -108,6 +112,27 @@ FormCheck CheckElectionForm(const ElectionForm& form, HouseSystem system) {
   input.is_entered = true;
   check.input = input;
   return check;
+}
+
+std::optional<LocalDateTime> FormLocalTime(const ElectionForm& form) {
+  for (const std::string* field : {&form.month, &form.day, &form.year, &form.hour, &form.minute}) {
+    if (field->empty()) return std::nullopt;
+  }
+  const int month = FieldInt(form.month);
+  const int day = FieldInt(form.day);
+  const int year = FieldInt(form.year);
+  const int hour = FieldInt(form.hour);
+  const int minute = FieldInt(form.minute);
+  if (month < 1 || month > 12 || year < 1 || year > 9999 || day < 1 || day > DaysInMonth(month, year) ||
+      hour > 23 || minute > 59) {
+    return std::nullopt;
+  }
+  ChartInput dial;
+  dial.hour = hour;
+  dial.is_pm = form.is_pm;
+  // 0 counts as 12, as the hour field makes it.
+  const int hour24 = hour > 12 ? hour : Hour24(dial);
+  return LocalDateTime{year, month, day, hour24, minute, 0};
 }
 
 HourField NormalizeHourField(const std::string& text) {

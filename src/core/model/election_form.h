@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "base/local_date_time.h"
 #include "engine/chart_input.h"
 #include "engine/house_system.h"
 #include "notifier.h"
@@ -31,6 +32,10 @@ struct ElectionForm {
 // The form filled from election data: numbers as plain decimal text.
 ElectionForm FormFromInput(const ChartInput& input);
 
+// The longitude and latitude fields of the form and their hemisphere buttons filled from election
+// data; the other fields stay.
+void SetCoordinateFields(const ChartInput& input, ElectionForm& form);
+
 // What accepting the form gives: the election data when every check passed, and one notice per
 // failed check, in the order the checks run (several can fail at once).
 struct FormCheck {
@@ -43,6 +48,11 @@ struct FormCheck {
 // years), and latitudes above 90 degrees and longitudes above 180 degrees 00 minutes are refused
 // whatever the house system.
 FormCheck CheckElectionForm(const ElectionForm& form, HouseSystem system);
+
+// The local date and clock time the form's fields give, or nullopt while they give none (a field
+// empty, a day its month lacks, an hour above 23, a minute above 59). An hour 13..23 is read on
+// the 24-hour clock and 0 as 12, as the hour field reads them when editing ends.
+std::optional<LocalDateTime> FormLocalTime(const ElectionForm& form);
 
 // The hour field's rewrite when editing ends: 0 becomes 12, and 13..23 become 1..11 P.M. (any
 // value above 12 has 12 taken off and selects P.M.). Empty text stays empty.

@@ -177,6 +177,14 @@ Outcome ElectionModel::SetElectionData(const ChartInput& entered, HouseSystem sy
   return outcome;
 }
 
+Outcome ElectionModel::SetElectionMoment(const ChartInput& moment, const ClockZone& zone) {
+  const std::optional<ReportKind> shown = report_mode_;
+  Outcome outcome = SetElectionData(moment, house_system_, zone);
+  report_mode_ = shown;
+  if (outcome.done && shown) ProduceReportInto(*shown, outcome);
+  return outcome;
+}
+
 bool ElectionModel::LatitudeFitsHouseSystem(HouseSystem system) const {
   if (clock_running_) {
     return !IsLatitudeTooHigh(options_.Rounded(option::kHomeLatitudeDegrees),
@@ -395,6 +403,10 @@ Outcome ElectionModel::SaveDayScan(const DayScan& scan) {
 FinderResult ElectionModel::FindElections(const ElectionSearch& search, const FinderOptions& options) {
   RecordingNotifier notifier;
   return core::FindElections(search, Environment(notifier), enabled_, options);
+}
+
+DetachedElectionSearch ElectionModel::DetachElectionSearch(const ElectionSearch& search) const {
+  return DetachedElectionSearch(search, ephemeris_->Folders(), options_, asteroids_, enabled_, clock_);
 }
 
 ZoneOfDate ElectionModel::ZoneOfEachDate() const { return ZoneOfDateIn(zone_); }

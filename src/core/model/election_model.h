@@ -16,6 +16,7 @@
 #include "engine/ephemeris.h"
 #include "engine/moment_steps.h"
 #include "finder/election_finder.h"
+#include "model/detached_election_search.h"
 #include "model/minute_tracker.h"
 #include "notifier.h"
 #include "places/clock_zone.h"
@@ -111,6 +112,11 @@ class ElectionModel {
   Outcome SetElectionData(const ChartInput& entered, HouseSystem system);
   Outcome SetElectionData(const ChartInput& entered, HouseSystem system, const ClockZone& zone);
 
+  // A moment chosen among found elections: set as SetElectionData sets it, with `zone` (the clock
+  // is switched off), and the report shown is produced again for the new chart, whatever its
+  // kind. Refused data leaves everything as it was, the report mode included.
+  Outcome SetElectionMoment(const ChartInput& moment, const ClockZone& zone);
+
   // A house system from the menu. Refused, with the latitude message, when the chart's latitude
   // is beyond what the system can divide; the previous system then stays.
   Outcome SetHouseSystem(HouseSystem system);
@@ -169,6 +175,10 @@ class ElectionModel {
   // Searches days or weeks for the best moments (the election finder) with the program's files and
   // enabled bodies, on the calling thread and worker threads; the chart is left alone.
   FinderResult FindElections(const ElectionSearch& search, const FinderOptions& options = {});
+
+  // The same search with copies of the program's files and enabled bodies as they are now, to run
+  // on another thread while the model goes on.
+  DetachedElectionSearch DetachElectionSearch(const ElectionSearch& search) const;
 
   // The zone of each date a search reads its clock times in (see ZoneOfDateIn).
   ZoneOfDate ZoneOfEachDate() const;

@@ -49,6 +49,7 @@ constexpr MenuItem kItems[] = {
     {kElect, "Clock &Running", "F11", kClockRunning, kToggle},
     {kElect, "-", "", kNone, kSeparator},
     {kElect, "Change &Data", "Shift+F2", kChangeData, kCommand},
+    {kElect, "Find &Elections...", "Ctrl+F", kFindElections, kCommand},
 
     {kGraph, "All day", "F9", kGraphAllDay, kCommand},
     {kGraph, "12 am - 6am", "", kGraphMidnightToSix, kCommand},

@@ -36,6 +36,7 @@ enum class Command {
   kHelioChart,
   kClockRunning,
   kChangeData,
+  kFindElections,
   kGraphAllDay,
   kGraphMidnightToSix,
   kGraphSixToNoon,

@@ -1,6 +1,7 @@
 #include "app/input_dialog.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -16,6 +17,7 @@
 #include "engine/angles.h"
 #include "engine/chart_header.h"
 #include "engine/own_astronomy.h"
+#include "model/place_form.h"
 #include "output/busy_state.h"
 
 namespace quorvane::gui {
@@ -54,13 +56,25 @@ double SignedLatitude(const core::ChartInput& input) {
 
 }  // namespace
 
-InputDialog::InputDialog(core::ElectionModel& model, MessagePresenter& presenter, QWidget* parent)
-    : QDialog(parent), model_(model), presenter_(presenter) {
+InputDialog::InputDialog(core::ElectionModel& model, MessagePresenter& presenter, QWidget* parent,
+                         PlaceCatalog* places)
+    : QDialog(parent),
+      model_(model),
+      presenter_(presenter),
+      own_places_(places ? nullptr : std::make_unique<PlaceCatalog>()),
+      places_(places ? *places : *own_places_) {
   setWindowTitle(QStringLiteral("Election Data"));
   BuildLayout();
   Fill(core::FormFromInput(model_.input()));
+  // The data of a named zone goes on following it, until a zone or place is typed by hand.
+  if (model_.clock_zone().is_named()) {
+    named_zone_ = model_.clock_zone();
+    FollowNamedZone(true);
+  }
   ShowChartAngles();
 }
+
+InputDialog::~InputDialog() = default;
 
 void InputDialog::BuildLayout() {
   InputFields& f = fields_;
@@ -71,6 +85,13 @@ void InputDialog::BuildLayout() {
     return edit;
   };
   f.event = line_edit(nullptr);
+  f.place = new PlaceField(places_, presenter_, this);
+  f.place->installEventFilter(this);
+  f.zone_note = new QLabel(this);
+  f.zone_note->setWordWrap(true);
+  f.zone_note->hide();
+  f.zone_reading = new QComboBox(this);
+  f.zone_reading->hide();
   f.month = line_edit(&kDigits);
   f.day = line_edit(&kDigits);
   f.year = line_edit(&kDigits);
@@ -104,6 +125,9 @@ void InputDialog::BuildLayout() {
     ++row;
   };
   add_row(QStringLiteral("Event"), f.event);
+  add_row(QStringLiteral("Place"), f.place);
+  grid->addWidget(f.zone_note, row++, 0, 1, 2);
+  grid->addWidget(f.zone_reading, row++, 0, 1, 2);
   add_row(QStringLiteral("Birth Month"), f.month);
   add_row(QStringLiteral("Birth Day"), f.day);
   add_row(QStringLiteral("Birth Year"), f.year);
@@ -139,10 +163,10 @@ void InputDialog::BuildLayout() {
   layout->addLayout(buttons);
 
   // Tab follows the fields as they stand, the option buttons after the fields they belong to.
-  QWidget* const tab_order[] = {f.event, f.month,      f.day,       f.year,     f.hour,     f.minute,
-                                f.am,    f.pm,         f.time_zone, f.long_deg, f.long_min, f.east,
-                                f.west,  f.lat_deg,    f.lat_min,   f.north,    f.south,    f.plus,
-                                f.minus, f.new_angles, f.ok,        f.cancel};
+  QWidget* const tab_order[] = {f.event,    f.place,  f.zone_reading, f.month,      f.day,       f.year,
+                                f.hour,     f.minute, f.am,           f.pm,         f.time_zone, f.long_deg,
+                                f.long_min, f.east,   f.west,         f.lat_deg,    f.lat_min,   f.north,
+                                f.south,    f.plus,   f.minus,        f.new_angles, f.ok,        f.cancel};
   for (std::size_t i = 1; i < std::size(tab_order); ++i) setTabOrder(tab_order[i - 1], tab_order[i]);
 
   connect(f.ok, &QPushButton::clicked, this, [this] {
@@ -161,6 +185,72 @@ void InputDialog::BuildLayout() {
     fields_.time_zone->setText(Text(core::ZoneTextForHemisphere(Text(fields_.time_zone), true)));
   });
   connect(f.hour, &QLineEdit::returnPressed, this, [this] { FinishHourEditing(true); });
+
+  connect(f.place, &PlaceField::placeChosen, this, &InputDialog::ChoosePlace);
+  connect(f.place, &PlaceField::catalogUnavailable, this, &InputDialog::ShowPlaceListProblem);
+  connect(f.zone_reading, &QComboBox::activated, this, [this](int index) {
+    fields_.time_zone->setText(fields_.zone_reading->itemData(index).toString());
+  });
+  // The zone of a named zone follows the date and time.
+  for (QLineEdit* edit : {f.month, f.day, f.year, f.hour, f.minute})
+    connect(edit, &QLineEdit::textChanged, this, [this] { FollowNamedZone(); });
+  connect(f.pm, &QRadioButton::toggled, this, [this] { FollowNamedZone(); });
+  // The place and zone typed by hand.
+  for (QLineEdit* edit : {f.time_zone, f.long_deg, f.long_min, f.lat_deg, f.lat_min})
+    connect(edit, &QLineEdit::textEdited, this, &InputDialog::DropNamedZone);
+  for (QRadioButton* button : {f.east, f.west, f.north, f.south})
+    connect(button, &QRadioButton::clicked, this, &InputDialog::DropNamedZone);
+}
+
+void InputDialog::ChoosePlace(const core::Place& place) {
+  core::ElectionForm form = Form();
+  core::SetPlaceFields(place, form);
+  Fill(form);
+  fields_.place->setText(Text(core::PlaceLabel(place)));
+  named_zone_ = core::ClockZone::Named(place.zone);
+  if (!named_zone_) {
+    // A zone name the system's time-zone database lacks: the coordinates still hold.
+    fields_.zone_note->setText(Text("The time zone " + place.zone + " of " + core::PlaceLabel(place) +
+                                    " is not in the system's time-zone database: type its offset."));
+    fields_.zone_note->show();
+    fields_.zone_reading->hide();
+    return;
+  }
+  FollowNamedZone();
+}
+
+void InputDialog::FollowNamedZone(bool keep_zone_text) {
+  if (!named_zone_) return;
+  InputFields& f = fields_;
+  const std::optional<core::ZoneField> zone = core::ZoneFieldAt(Form(), *named_zone_);
+  f.zone_note->show();
+  if (!zone) {
+    f.zone_note->setText(
+        Text(named_zone_->name() + ": the zone follows once the date and time are complete."));
+    f.zone_reading->hide();
+    return;
+  }
+  f.zone_note->setText(Text(zone->note));
+  if (!keep_zone_text) f.time_zone->setText(Text(zone->text));
+  f.zone_reading->clear();
+  for (const core::ZoneReading& reading : zone->readings)
+    f.zone_reading->addItem(Text(reading.label), Text(core::ZoneHoursText(reading.hours)));
+  const int shown = f.zone_reading->findData(f.time_zone->text());
+  f.zone_reading->setCurrentIndex(std::max(shown, 0));
+  f.zone_reading->setVisible(!zone->readings.empty());
+}
+
+void InputDialog::DropNamedZone() {
+  if (!named_zone_) return;
+  named_zone_.reset();
+  fields_.place->clear();
+  fields_.zone_note->hide();
+  fields_.zone_reading->hide();
+}
+
+void InputDialog::ShowPlaceListProblem(const QString& reason) {
+  fields_.zone_note->setText(reason + QStringLiteral(" Type the time zone, longitude and latitude below."));
+  fields_.zone_note->show();
 }
 
 void InputDialog::Fill(const core::ElectionForm& form) {
@@ -211,7 +301,8 @@ bool InputDialog::AcceptData() {
   core::Outcome outcome;
   {
     WaitCursor wait;
-    outcome = model_.SetElectionData(*check.input);
+    outcome = named_zone_ ? model_.SetElectionData(*check.input, model_.house_system(), *named_zone_)
+                          : model_.SetElectionData(*check.input);
   }
   presenter_.ShowAll(outcome.notices);
   if (!outcome.done) return false;

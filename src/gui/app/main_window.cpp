@@ -105,7 +105,7 @@ MainWindow::~MainWindow() {
   // go with it.
   for (QWidget* window :
        std::initializer_list<QWidget*>{data_window_, aspect_window_, enabled_planets_window_, graph_window_,
-                                       help_window_, options_editor_, orb_editor_}) {
+                                       help_window_, options_editor_, orb_editor_, find_elections_dialog_}) {
     delete window;
   }
 }
@@ -198,6 +198,8 @@ void MainWindow::DisplayRefresh() {
   SyncCheckMarks();
   CloseAspectWindow();
   RefreshWheel();
+  // The next search reads the place and zone of this chart.
+  if (find_elections_dialog_) find_elections_dialog_->RefreshPlace();
 }
 
 WheelScene MainWindow::CurrentWheelScene() const {
@@ -264,6 +266,7 @@ void MainWindow::RunCommand(Command command) {
         {Command::kDeclinationChart, &MainWindow::FollowDeclinationCheck},
         {Command::kClockRunning, &MainWindow::FollowClockCheck},
         {Command::kChangeData, &MainWindow::ChangeData},
+        {Command::kFindElections, &MainWindow::ShowFindElections},
         {Command::kAmerican, &MainWindow::SetAmericanWheel},
         {Command::kEuropean, &MainWindow::SetEuropeanWheel},
         {Command::kAspects, &MainWindow::ShowAspectWindow},
@@ -367,7 +370,7 @@ void MainWindow::TakeFocus() {
 
 void MainWindow::ChangeData() {
   BusyScope busy(busy_);
-  InputDialog dialog(*model_, presenter_, this);
+  InputDialog dialog(*model_, presenter_, this, &places_);
   dialog.exec();
   // "New Angles" may have taken data even when the dialog was then cancelled.
   if (!dialog.data_accepted()) return;
@@ -425,8 +428,8 @@ void MainWindow::SetCommandsEnabled(bool enabled) {
   for (const auto& [command, action] : actions_) action->setEnabled(enabled);
   if (data_window_) data_window_->SetCommandsEnabled(enabled);
   // Windows that change what a scan reads (the bodies, the options, the orbs) wait for it too.
-  for (QWidget* window :
-       std::initializer_list<QWidget*>{enabled_planets_window_, options_editor_, orb_editor_}) {
+  for (QWidget* window : std::initializer_list<QWidget*>{enabled_planets_window_, options_editor_,
+                                                         orb_editor_, find_elections_dialog_}) {
     if (window) window->setEnabled(enabled);
   }
 }
@@ -547,6 +550,7 @@ void MainWindow::ShowOptionsEditor() {
   options_editor_ = OptionsEditor::Open(PathText(folder.Find(core::kOptionsFileName)),
                                         PathText(folder.Find("OPTIONS.MST")), presenter_);
   if (!options_editor_) return;
+  options_editor_->setHomeCityServices({&places_, &clock_, {}});
   connect(options_editor_, &OptionsEditor::optionsSaved, this, &MainWindow::FollowSavedOptions);
   options_editor_->show();
 }
@@ -610,6 +614,43 @@ void MainWindow::ShowAbout() {
   // A dialog of the main window, so a window manager centres it there; it deletes itself.
   auto* about = new AboutWindow(QString::fromLatin1(kAboutVersionText), this);
   about->show();
+}
+
+void MainWindow::ShowFindElections() {
+  if (!find_elections_dialog_) {
+    FindElectionsServices services;
+    services.model = model_.get();
+    services.presenter = &presenter_;
+    services.set_moment = [this](const core::ChartInput& moment, const core::ClockZone& zone) {
+      return SetFoundMoment(moment, zone);
+    };
+    services.graph_day = [this](const core::ChartInput& moment, const core::ClockZone& zone,
+                                bool with_angles) { GraphFoundDay(moment, zone, with_angles); };
+    // A window of its own beside the main window, which stays usable meanwhile.
+    find_elections_dialog_ = new FindElectionsDialog(std::move(services), this);
+  }
+  find_elections_dialog_->show();
+  find_elections_dialog_->raise();
+  find_elections_dialog_->activateWindow();
+}
+
+bool MainWindow::SetFoundMoment(const core::ChartInput& moment, const core::ClockZone& zone) {
+  if (scan_running_ || shut_down_) return false;
+  bool done = false;
+  RunModelCommand([this, &moment, &zone, &done] {
+    core::Outcome outcome = model_->SetElectionMoment(moment, zone);
+    done = outcome.done;
+    return outcome;
+  });
+  return done;
+}
+
+void MainWindow::GraphFoundDay(const core::ChartInput& moment, const core::ClockZone& zone,
+                               bool with_angles) {
+  if (!SetFoundMoment(moment, zone)) return;
+  RunDayScan([this, with_angles](const core::ScanProgress& progress) {
+    return model_->RunDayScan(core::ScanSpan::kAllDay, with_angles, progress);
+  });
 }
 
 void MainWindow::OpenAnglesGraph(const std::filesystem::path& scan_file,

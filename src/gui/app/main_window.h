@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/command_map.h"
+#include "app/find_elections_dialog.h"
 #include "app/program_fonts.h"
 #include "app/regional_format.h"
 #include "app/screen_choices.h"
@@ -26,6 +27,7 @@
 #include "output/data_window.h"
 #include "output/help_window.h"
 #include "output/message_presenter.h"
+#include "places/place_catalog.h"
 #include "settings/ini_file.h"
 #include "settings/options_editor.h"
 #include "settings/orb_editor.h"
@@ -111,6 +113,13 @@ class MainWindow : public QMainWindow {
   void ShowEnabledPlanets();
   void ShowHelp(const QString& help_file);
   void ShowAbout();
+  // "Find &Elections...": the search window, opened once and shown again with what it held.
+  void ShowFindElections();
+  // A moment the search window chose: it becomes the election moment (the clock off), the wheel
+  // is drawn again and the current report produced again. False when the model refused it.
+  bool SetFoundMoment(const core::ChartInput& moment, const core::ClockZone& zone);
+  // "Graph this day": the moment set as above, then the whole-day scan and its graph.
+  void GraphFoundDay(const core::ChartInput& moment, const core::ClockZone& zone, bool with_angles);
   // Opens (again) the angles graph of the day scan just written to `scan_file`; the clock
   // changes the scan crossed are noted under its caption.
   void OpenAnglesGraph(const std::filesystem::path& scan_file,
@@ -133,6 +142,9 @@ class MainWindow : public QMainWindow {
   HelpWindow* help_window() const { return help_window_; }
   OptionsEditor* options_editor() const { return options_editor_; }
   OrbEditor* orb_editor() const { return orb_editor_; }
+  FindElectionsDialog* find_elections_dialog() const { return find_elections_dialog_; }
+  // The place database of the input dialog and the options editor, read on first use.
+  PlaceCatalog& places() { return places_; }
 
  signals:
   // The shutdown has run (once): the program can end.
@@ -211,6 +223,8 @@ class MainWindow : public QMainWindow {
   QPointer<HelpWindow> help_window_;
   QPointer<OptionsEditor> options_editor_;
   QPointer<OrbEditor> orb_editor_;
+  QPointer<FindElectionsDialog> find_elections_dialog_;
+  PlaceCatalog places_;
   float scale_height_ = 480.0f;
   float scale_width_ = 640.0f;
   bool loading_geometry_ = false;

@@ -2,7 +2,17 @@
 
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QVBoxLayout>
+
+#include "model/place_form.h"
+#include "settings/home_city_dialog.h"
+#include "settings/home_place_lines.h"
+#include "settings/option_values.h"
 
 namespace quorvane::gui {
 
@@ -23,6 +33,72 @@ OptionsEditor::OptionsEditor(const QString& options_path, const QString& master_
   restore_button_ = new QPushButton(QStringLiteral("Restore Default Settings"), this);
   connect(restore_button_, &QPushButton::clicked, this, &OptionsEditor::restoreDefaults);
   buttonRow()->insertWidget(1, restore_button_);
+  home_city_button_ = new QPushButton(tr("Choose &home city..."), this);
+  connect(home_city_button_, &QPushButton::clicked, this, &OptionsEditor::chooseHomeCity);
+  buttonRow()->insertWidget(2, home_city_button_);
+  note_ = new QLabel(this);
+  note_->setWordWrap(true);
+  note_->hide();
+  if (auto* column = qobject_cast<QVBoxLayout*>(layout())) column->insertWidget(1, note_);
+  // A note about an earlier change goes once the text is edited again.
+  connect(textBox(), &QPlainTextEdit::textChanged, this, [this] {
+    if (!applying_home_city_) note_->hide();
+  });
+}
+
+void OptionsEditor::setHomeCityServices(HomeCityServices services) {
+  home_city_ = std::move(services);
+  if (!home_city_.choose_city) home_city_.choose_city = HomeCityDialog::Choose;
+}
+
+void OptionsEditor::chooseHomeCity() {
+  if (!home_city_.places || !home_city_.clock) {
+    notifier().Notify(
+        core::WarningNotice("There is no place list here; type the home place into options 18 to 24."));
+    return;
+  }
+  const std::optional<core::Place> place = home_city_.choose_city(*home_city_.places, notifier(), this);
+  if (place) applyHomeCity(*place);
+}
+
+bool OptionsEditor::applyHomeCity(const core::Place& place) {
+  const std::optional<core::ClockZone> zone = core::ClockZone::Named(place.zone);
+  if (!zone) {
+    notifier().Notify(core::WarningNotice("The time zone " + place.zone + " of " + core::PlaceLabel(place) +
+                                          " is not in the system's time-zone database. The options text is "
+                                          "unchanged."));
+    return false;
+  }
+  const core::LocalDateTime now = home_city_.clock ? home_city_.clock->Now() : core::LocalDateTime{};
+  const double hours = zone->OffsetAt(now).hours;
+  if (hours < -13.0 || hours > 12.0) {
+    notifier().Notify(core::WarningNotice("The zone of " + core::PlaceLabel(place) + " is " +
+                                          core::ZoneHoursText(hours) +
+                                          " hours now, beyond the -13 to 12 that option 18 takes. The "
+                                          "options text is unchanged."));
+    return false;
+  }
+  const core::HomePlaceLines edited =
+      core::WithHomePlace(textBox()->toPlainText().toStdString(), place, hours);
+  if (!edited.text) {
+    notifier().Notify(core::WarningNotice(edited.problem));
+    return false;
+  }
+  // One editing step, so that Undo brings the previous text back.
+  applying_home_city_ = true;
+  QTextCursor cursor(textBox()->document());
+  cursor.select(QTextCursor::Document);
+  cursor.insertText(QString::fromStdString(*edited.text));
+  applying_home_city_ = false;
+  const QTextBlock first_line = textBox()->document()->findBlockByNumber(core::option::kHomeTimeZone - 1);
+  textBox()->setTextCursor(QTextCursor(first_line));
+  textBox()->centerCursor();
+  note_->setText(QString::fromStdString(
+      "Home city " + core::PlaceLabel(place) + ": options 18 to 24 and line " +
+      std::to_string(core::kHomeZoneNameLine) + " (" + place.zone + ", zone " + core::ZoneHoursText(hours) +
+      " now) are written into the text. Save keeps them."));
+  note_->show();
+  return true;
 }
 
 void OptionsEditor::restoreDefaults() {

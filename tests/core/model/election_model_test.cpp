@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "engine/election_data_checks.h"
 #include "support/places.h"
@@ -363,6 +364,72 @@ TEST_F(ElectionModelTest, AsteroidsTheEphemerisCannotComputeAreLeftOutAndNamedOn
     EXPECT_TRUE(later.done);
     EXPECT_TRUE(later.notices.empty()) << later.notices.front().text;
   }
+}
+
+}  // namespace
+}  // namespace quorvane::core
+
+namespace quorvane::core {
+namespace {
+
+// A found moment replaces the election data like the input dialog does, but the report shown
+// follows it whatever its kind; refused data keeps everything, the report mode too.
+TEST_F(ElectionModelTest, AFoundMomentIsShownWithTheReportOfEveryKind) {
+  Start();
+  ASSERT_TRUE(model_.RunReport(ReportKind::kAlmutens).report_changed);
+  const std::optional<ClockZone> seattle = ClockZone::Named("America/Los_Angeles");
+  ASSERT_TRUE(seattle);
+  ChartInput found = Seattle(14, 5);
+  found.month = 7;
+  found.time_zone = 7.0f;
+  const Outcome shown = model_.SetElectionMoment(found, *seattle);
+  ASSERT_TRUE(shown.done);
+  EXPECT_TRUE(shown.chart_changed);
+  EXPECT_TRUE(shown.report_changed) << "the almutens report is produced again for the found moment";
+  EXPECT_FALSE(model_.clock_running());
+  EXPECT_EQ(model_.report_mode(), ReportKind::kAlmutens);
+  EXPECT_EQ(model_.input().month, 7);
+  EXPECT_EQ(ClockOf(model_.input()), std::make_pair(14, 5));
+  EXPECT_EQ(model_.clock_zone(), *seattle);
+  EXPECT_NE(model_.ShownReport().at(1).find("2.05 P.M."), std::string::npos) << model_.ShownReport().at(1);
+
+  ChartInput refused = found;
+  refused.lat_deg = 70;  // beyond what Placidus divides
+  const std::vector<std::string> report_before = model_.ShownReport();
+  const Outcome kept = model_.SetElectionMoment(refused, ClockZone::Fixed(8.0));
+  EXPECT_FALSE(kept.done);
+  EXPECT_EQ(model_.report_mode(), ReportKind::kAlmutens);
+  EXPECT_EQ(model_.input().lat_deg, 47);
+  EXPECT_EQ(model_.clock_zone(), *seattle);
+  EXPECT_EQ(model_.ShownReport(), report_before);
+}
+
+// A detached search runs on a thread of its own with its own ephemeris and finds what the model's
+// own search finds.
+TEST_F(ElectionModelTest, ADetachedSearchOnAnotherThreadFindsWhatTheModelFinds) {
+  Start();
+  ElectionSearch search;
+  search.place = Seattle(12, 0);
+  search.zone = FixedZone(8.0f);
+  search.first_day = {2027, 1, 1};
+  search.day_count = 2;
+  search.count = 3;
+  search.excluded = {FinderFilter::kVoidOfCourse};
+  const DetachedElectionSearch detached = model_.DetachElectionSearch(search);
+
+  FinderResult on_thread;
+  std::thread worker([&] { on_thread = detached.Run(); });
+  worker.join();
+
+  const FinderResult here = model_.FindElections(search);
+  ASSERT_EQ(on_thread.elections.size(), 3u);
+  ASSERT_EQ(here.elections.size(), 3u);
+  for (std::size_t i = 0; i < here.elections.size(); ++i) {
+    EXPECT_EQ(on_thread.elections[i].date, here.elections[i].date);
+    EXPECT_EQ(on_thread.elections[i].minute_of_day, here.elections[i].minute_of_day);
+    EXPECT_EQ(on_thread.elections[i].score, here.elections[i].score);
+  }
+  EXPECT_EQ(on_thread.best_per_day.size(), 2u);
 }
 
 }  // namespace

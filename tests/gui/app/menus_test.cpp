@@ -66,7 +66,7 @@ class MenusTest : public QObject {
                std::string(item.shortcut));
       if (!item.shortcut.empty()) ++shortcuts;
     }
-    QCOMPARE(shortcuts, 33);
+    QCOMPARE(shortcuts, 34);  // the 33 of the original menus and Ctrl+F of "Find &Elections..."
   }
 
   void HouseSystemsCarryOneCheckMark() {
