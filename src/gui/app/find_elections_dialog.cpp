@@ -284,7 +284,9 @@ void FindElectionsDialog::BuildLayout() {
   // The highest score first when the score column is chosen.
   const std::pair<QTableView*, int> score_columns[] = {{f.results, kScoreColumn},
                                                        {f.days_best, kScoreColumn - 1}};
-  for (const auto& [table, column] : score_columns) {
+  for (const auto& score_column : score_columns) {
+    QTableView* table = score_column.first;
+    const int column = score_column.second;
     QHeaderView* header = table->horizontalHeader();
     connect(header, &QHeaderView::sectionClicked, this, [table, column, previous = -1](int clicked) mutable {
       if (clicked == column && previous != column) table->sortByColumn(column, Qt::DescendingOrder);
