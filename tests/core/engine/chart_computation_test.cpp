@@ -10,6 +10,7 @@
 #include "engine/angles.h"
 #include "engine/house_placement.h"
 #include "engine/own_astronomy.h"
+#include "support/places.h"
 
 namespace quorvane::core {
 namespace {
@@ -39,21 +40,8 @@ class ChartComputationTest : public testing::Test {
 
   static ChartInput Moment(int year, int month, int day, int hour24, int minute, float zone, int long_deg,
                            int long_min, bool west, int lat_deg, int lat_min, bool south) {
-    ChartInput input;
-    input.year = year;
-    input.month = month;
-    input.day = day;
-    SetHour24(input, hour24);
-    input.minute = minute;
-    input.time_zone = zone;
-    input.long_deg = long_deg;
-    input.long_min = long_min;
-    input.is_west = west;
-    input.lat_deg = lat_deg;
-    input.lat_min = lat_min;
-    input.is_south = south;
-    input.event_name = "Test";
-    return input;
+    const ChartInput place = testing_support::PlaceAt(long_deg, long_min, west, lat_deg, lat_min, south);
+    return testing_support::MomentAt(place, year, month, day, hour24, minute, zone);
   }
 
   Ephemeris ephemeris_;

@@ -3,19 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/zoned_moment.h"
+#include "support/places.h"
 
 namespace quorvane::core {
 namespace {
 
+// A local moment in a zone five hours west, which the tests below expect to see replaced.
 ChartInput Moment(int year, int month, int day, int hour24, int minute) {
-  ChartInput input;
-  input.year = year;
-  input.month = month;
-  input.day = day;
-  SetHour24(input, hour24);
-  input.minute = minute;
-  input.time_zone = 5.0f;
-  return input;
+  return testing_support::MomentAt(ChartInput{}, year, month, day, hour24, minute, 5.0f);
 }
 
 TEST(ClockZone, AFixedZoneIsTheSameEveryDay) {
