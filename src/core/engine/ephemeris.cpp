@@ -45,7 +45,7 @@ std::string SearchPathOf(const std::vector<std::filesystem::path>& folders) {
 }  // namespace
 
 Ephemeris::Ephemeris(const std::vector<std::filesystem::path>& folders)
-    : search_path_(SearchPathOf(folders)) {
+    : folders_(folders), search_path_(SearchPathOf(folders)) {
   LibraryUse& library = Library();
   if (library.owners > 0 && library.search_path != search_path_) {
     throw std::logic_error("the ephemeris is already in use with the files of " + library.search_path);
