@@ -22,7 +22,6 @@ class BenchEnvironment {
   }
 
   core::ChartEnvironment Environment() { return {ephemeris_, options_, asteroids_, clock_, notifier_}; }
-  const std::filesystem::path& Folder() const { return folder_; }
 
  private:
   std::filesystem::path folder_;

@@ -8,10 +8,7 @@
 
 #include <swephexp.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <vector>
 
 #include "bench_support.h"

@@ -4,11 +4,8 @@
 // results agree. The runs alternate so that a change of the machine's speed meets both; figures
 // are medians.
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
-#include <string>
 #include <vector>
 
 #include "bench_support.h"

@@ -1,8 +1,5 @@
 #include "cli/chart_output.h"
 
-#include <cmath>
-#include <cstdio>
-
 #include "base/picture_format.h"
 #include "cli/json_text.h"
 #include "engine/chart_header.h"

@@ -6,6 +6,7 @@
 
 #include "base/quoted_text.h"
 #include "cli/digits_text.h"
+#include "cli/lower_case.h"
 #include "cli/moment_checks.h"
 #include "cli/option_names.h"
 #include "cli/place_options.h"
@@ -150,8 +151,7 @@ void Store(CommandLine& line, const std::string& option, const std::string& valu
 
 // The graph is written as PNG, SVG or PDF, chosen by the file's extension in any case.
 bool IsPlotFileName(const std::filesystem::path& file) {
-  std::string extension = file.extension().string();
-  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const std::string extension = LowerCase(file.extension().string());
   return extension == ".png" || extension == ".svg" || extension == ".pdf";
 }
 

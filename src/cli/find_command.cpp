@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <iostream>
@@ -11,6 +10,7 @@
 #include "base/quoted_text.h"
 #include "cli/digits_text.h"
 #include "cli/find_output.h"
+#include "cli/lower_case.h"
 #include "engine/body_names.h"
 #include "engine/election_data_checks.h"
 #include "finder/election_finder.h"
@@ -18,13 +18,7 @@
 namespace quorvane::cli {
 namespace {
 
-constexpr std::string_view kWeekdayWords[] = {"mon", "tue", "wed", "thu", "fri", "sat", "sun"};
 constexpr auto kQuietTime = std::chrono::seconds(1);
-
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
 
 // The comma-separated words of a list, lower-cased; empty words are kept so that they are reported.
 std::vector<std::string> Words(const std::string& list) {
@@ -33,7 +27,7 @@ std::vector<std::string> Words(const std::string& list) {
   while (true) {
     const std::size_t comma = list.find(',', start);
     words.push_back(
-        Lower(list.substr(start, comma == std::string::npos ? std::string::npos : comma - start)));
+        LowerCase(list.substr(start, comma == std::string::npos ? std::string::npos : comma - start)));
     if (comma == std::string::npos) return words;
     start = comma + 1;
   }

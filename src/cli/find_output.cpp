@@ -16,8 +16,6 @@ using core::DayBest;
 using core::FinderResult;
 using core::FoundElection;
 
-constexpr std::string_view kWeekdayNames[] = {"mon", "tue", "wed", "thu", "fri", "sat", "sun"};
-
 std::string Padded(std::string text, std::size_t width) {
   if (text.size() < width) text.append(width - text.size(), ' ');
   return text;
@@ -42,7 +40,7 @@ std::string WeekdaysText(const std::array<bool, 7>& weekdays) {
   int chosen = 0;
   for (int day = 0; day < 7; ++day) {
     if (!weekdays[day]) continue;
-    text += (text.empty() ? "" : ", ") + std::string(kWeekdayNames[day]);
+    text += (text.empty() ? "" : ", ") + std::string(kWeekdayWords[day]);
     ++chosen;
   }
   return chosen == 7 ? "every day" : "on " + text;
@@ -92,7 +90,7 @@ std::string ResultRow(int rank, const FoundElection& election, const core::BodyN
 }
 
 std::string DayRow(const DayBest& best) {
-  return "  " + core::IsoDateText(best.date) + "  " + std::string(kWeekdayNames[core::DayOfWeek(best.date)]) +
+  return "  " + core::IsoDateText(best.date) + "  " + std::string(kWeekdayWords[core::DayOfWeek(best.date)]) +
          "  " + core::ClockText(best.minute_of_day) + "  " +
          RightAligned(core::ScanValueText(best.score), 9) + "\n";
 }

@@ -1,18 +1,13 @@
 #include "cli/option_names.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 #include <utility>
 
+#include "cli/lower_case.h"
+
 namespace quorvane::cli {
 namespace {
-
-std::string Lower(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lower;
-}
 
 template <typename Value, std::size_t N>
 std::optional<Value> Lookup(const std::pair<std::string_view, Value> (&table)[N], std::string_view name) {
@@ -62,9 +57,11 @@ std::optional<ReportKind> ReportKindFromName(std::string_view name) { return Loo
 std::optional<ScanSpan> ScanSpanFromName(std::string_view name) { return Lookup(kSpans, name); }
 
 std::optional<HouseSystem> HouseSystemFromName(std::string_view name) {
-  return Lookup(kHouseSystems, Lower(name));
+  return Lookup(kHouseSystems, LowerCase(name));
 }
 
-std::optional<DisplayMode> DisplayModeFromName(std::string_view name) { return Lookup(kModes, Lower(name)); }
+std::optional<DisplayMode> DisplayModeFromName(std::string_view name) {
+  return Lookup(kModes, LowerCase(name));
+}
 
 }  // namespace quorvane::cli

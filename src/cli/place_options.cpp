@@ -1,6 +1,5 @@
 #include "cli/place_options.h"
 
-#include <cmath>
 #include <stdexcept>
 
 #include "base/picture_format.h"
@@ -19,9 +18,6 @@ std::string Indented(const std::vector<std::string>& lines) {
   return text;
 }
 
-// Zone hours as --zone takes them: -1, 5.5, -5.75.
-std::string ZoneArgument(double hours) { return core::FormatGeneral(std::round(hours * 100.0) / 100.0); }
-
 // "2027-03-28 02:30"
 std::string LocalTimeText(const core::ChartInput& input) {
   return std::to_string(input.year) + "-" + core::FormatPicture(input.month, "00") + "-" +
@@ -31,8 +27,8 @@ std::string LocalTimeText(const core::ChartInput& input) {
 
 std::string SkippedOrRepeatedMessage(const core::ChartInput& input, const std::string& zone,
                                      const core::LocalTimeOffset& offset) {
-  const std::string before = ZoneArgument(offset.hours);
-  const std::string after = ZoneArgument(offset.hours_after);
+  const std::string before = core::ZoneHoursText(offset.hours);
+  const std::string after = core::ZoneHoursText(offset.hours_after);
   if (offset.kind == core::LocalTimeKind::kSkipped) {
     return LocalTimeText(input) + " does not exist in " + zone + " (the clocks go forward from zone " +
            before + " to " + after + "); give the zone yourself: --zone " + before + " or --zone " + after;
@@ -128,7 +124,7 @@ void ApplyPlaceAndZone(const MomentArguments& moment, const core::OptionValues& 
   // A few zones lie beyond what the chart takes (Pacific/Kiritimati is 14 hours east).
   if (input.time_zone < -13.0f || input.time_zone > 12.0f) {
     throw UsageError(requested->source + ": on " + LocalTimeText(input).substr(0, 10) + " its zone is " +
-                     ZoneArgument(input.time_zone) + ", outside the zones a chart takes (-13 to 12)");
+                     core::ZoneHoursText(input.time_zone) + ", outside the zones a chart takes (-13 to 12)");
   }
 }
 

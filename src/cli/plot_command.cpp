@@ -8,12 +8,11 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSvgGenerator>
-#include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <memory>
 
 #include "base/atomic_file_write.h"
+#include "cli/lower_case.h"
 #include "graph/angles_graph_picture.h"
 #include "scan/angles_graph_file.h"
 
@@ -25,15 +24,8 @@ enum class PlotFormat { kPng, kSvg, kPdf };
 const QSize kImageSize(1200, 900);
 constexpr int kPdfResolution = 300;  // dots per inch of the PDF's drawing
 
-std::string LowerExtension(const std::filesystem::path& file) {
-  std::string extension = file.extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return extension;
-}
-
 PlotFormat FormatOf(const std::filesystem::path& file) {
-  const std::string extension = LowerExtension(file);
+  const std::string extension = LowerCase(file.extension().string());
   if (extension == ".svg") return PlotFormat::kSvg;
   if (extension == ".pdf") return PlotFormat::kPdf;
   return PlotFormat::kPng;

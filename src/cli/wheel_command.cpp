@@ -1,11 +1,11 @@
 #include "cli/wheel_command.h"
 
 #include <QGuiApplication>
-#include <cctype>
 #include <charconv>
 #include <iostream>
 #include <optional>
 
+#include "cli/lower_case.h"
 #include "graphics/wheel_export.h"
 #include "graphics/wheel_options.h"
 #include "graphics/wheel_scene.h"
@@ -13,11 +13,6 @@
 
 namespace quorvane::cli {
 namespace {
-
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
 
 int ParseSize(const std::string& text) {
   int size = 0;
@@ -43,7 +38,7 @@ WheelCommandOptions ParseWheelCommandOptions(const CommandLine& line) {
   }
   if (line.size) options.size = ParseSize(*line.size);
   if (line.style) {
-    const std::string style = Lower(*line.style);
+    const std::string style = LowerCase(*line.style);
     if (style != "american" && style != "european")
       throw UsageError("--style " + *line.style + ": expected american or european");
     options.european = style == "european";

@@ -113,6 +113,8 @@ std::string FormatGeneral(double value) {
   return text;
 }
 
+std::string ZoneHoursText(double hours) { return FormatGeneral(std::round(hours * 100.0) / 100.0); }
+
 std::string PadLeft(std::string_view text, std::size_t width) {
   std::string padded;
   if (text.size() < width) padded.assign(width - text.size(), ' ');

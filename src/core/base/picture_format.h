@@ -18,6 +18,10 @@ double RoundToHundredths(double value);
 // The shortest plain decimal form of a number, up to 15 significant digits: 5, -3, 2.5.
 std::string FormatGeneral(double value);
 
+// Time-zone hours as the zone field, the options and the messages show them: 7, -1, 5.5, -5.75
+// (to the hundredth).
+std::string ZoneHoursText(double hours);
+
 // `text` preceded by blanks up to `width` characters (never cut).
 std::string PadLeft(std::string_view text, std::size_t width);
 

@@ -15,6 +15,12 @@
 namespace quorvane::core {
 namespace {
 
+// How much of a chart to work out.
+enum class ChartScope {
+  kFull,             // everything the reports, the wheel and the command line show
+  kCosmodynesScore,  // only what the Cosmodynes score reads (see ComputeScoreChart)
+};
+
 // Library body number of each standard body that comes from the ephemeris.
 struct LibraryBody {
   int library_number;
@@ -57,9 +63,7 @@ bool ComputeBody(const Ephemeris& ephemeris, double julian_day_et, int library_n
 }
 
 // The Cosmodynes score reads the ten planets only.
-bool InScope(BodyId b, ChartScope scope) {
-  return scope == ChartScope::kFull || (scope == ChartScope::kCosmodynesScore && b <= body::kMoon);
-}
+bool InScope(BodyId b, ChartScope scope) { return scope == ChartScope::kFull || b <= body::kMoon; }
 
 void ComputeEphemerisBodies(const Ephemeris& ephemeris, const AsteroidList& asteroids, ChartScope scope,
                             Chart& chart) {
@@ -112,8 +116,7 @@ std::optional<Notice> MissingRequiredBodies(const Chart& chart) {
   std::string list;
   for (std::size_t i = 0; i < bodies.size(); ++i) {
     if (i > 0) list += i + 1 == bodies.size() ? " and " : ", ";
-    std::string name = names.Plain(bodies[i]);
-    while (!name.empty() && name.back() == ' ') name.pop_back();
+    const std::string name = names.Trimmed(bodies[i]);
     list += name;
   }
   std::string why;
@@ -294,13 +297,8 @@ bool ComputeScoreChart(const ChartInput& input, HouseSystem house_system, const 
   return ComputePartialChart(input, house_system, environment, ChartScope::kCosmodynesScore, chart);
 }
 
-bool ComputeAnglesChart(const ChartInput& input, HouseSystem house_system,
-                        const ChartEnvironment& environment, Chart& chart) {
-  return ComputePartialChart(input, house_system, environment, ChartScope::kAngles, chart);
-}
-
 std::optional<Chart> ComputeChart(const ChartInput& entered, const ChartSettings& settings,
-                                  const ChartEnvironment& environment, ChartScope scope) {
+                                  const ChartEnvironment& environment) {
   const OptionValues& options = environment.options;
   const bool from_clock = settings.clock_running;
   if (from_clock) {
@@ -311,13 +309,8 @@ std::optional<Chart> ComputeChart(const ChartInput& entered, const ChartSettings
 
   Chart chart;
   chart.input = from_clock ? TakeMomentFromClock(environment.clock, options) : entered;
-  if (scope != ChartScope::kFull) {
-    if (!ComputePartialChart(chart.input, settings.house_system, environment, scope, chart))
-      return std::nullopt;
-    return chart;
-  }
   const ChartInput& input = chart.input;
-  if (!ComputeSky(input, settings.house_system, environment, scope, chart)) return std::nullopt;
+  if (!ComputeSky(input, settings.house_system, environment, ChartScope::kFull, chart)) return std::nullopt;
   ChartPositions& positions = chart.positions;
   const NaturalCusps& library_cusps = chart.library_cusps;
 

@@ -33,34 +33,21 @@ struct ChartEnvironment {
   Notifier& notifier;
 };
 
-// How much of a chart to work out.
-enum class ChartScope {
-  kFull,             // everything the reports, the wheel and the command line show
-  kCosmodynesScore,  // only what the Cosmodynes score reads: longitudes and declinations of bodies
-                     // 1..10 and of the Ascendant and MC, the cusps and the houses of the bodies;
-                     // no header texts, no display
-  kAngles,           // as kCosmodynesScore without any body but the Ascendant and MC
-};
-
 // Computes the election chart of `input`, or, while the clock runs, of the present moment at the
 // home place of the options. Returns nullopt after telling the notifier why when the home place
 // is out of range, the houses cannot be divided or the ephemeris cannot compute the Sun, the
 // Moon, a planet or the node (one error naming them all); the caller then keeps its previous
 // chart. Asteroids the ephemeris cannot compute are left out and listed in `failed_bodies`.
 std::optional<Chart> ComputeChart(const ChartInput& input, const ChartSettings& settings,
-                                  const ChartEnvironment& environment, ChartScope scope = ChartScope::kFull);
+                                  const ChartEnvironment& environment);
 
-// Computes into `chart` what the Cosmodynes score reads (see ChartScope::kCosmodynesScore) for the
-// entered moment `input`, never the clock's. `chart` may hold an earlier result: it is reused so
-// that a scan of many minutes allocates nothing per minute, and ends as ComputeChart would leave a
-// new chart of that scope. False, after telling the user, when the houses cannot be divided there.
+// Computes into `chart` what the Cosmodynes score reads for the entered moment `input`, never the
+// clock's: longitudes and declinations of bodies 1..10 and of the Ascendant and MC, the cusps and
+// the houses of the bodies; no header texts, no display. `chart` may hold an earlier result: it is
+// reused so that a scan of many minutes allocates nothing per minute. False, after telling the
+// user, when the ephemeris cannot compute one of those bodies or the houses cannot be divided.
 bool ComputeScoreChart(const ChartInput& input, HouseSystem house_system, const ChartEnvironment& environment,
                        Chart& chart);
-
-// The same for ChartScope::kAngles: the Ascendant, the MC and the cusps of a moment, which cost a
-// small part of a chart.
-bool ComputeAnglesChart(const ChartInput& input, HouseSystem house_system,
-                        const ChartEnvironment& environment, Chart& chart);
 
 // What the program's own astronomy reads of an election input (the moment, zone and place): the
 // own cusps of a moment without computing its chart.

@@ -50,7 +50,8 @@ class Ephemeris {
   Ephemeris(const Ephemeris&) = delete;
   Ephemeris& operator=(const Ephemeris&) = delete;
 
-  // The search path handed to the library ("<program folder>:/usr/share/libswe/ephe").
+  // The search path handed to the library: the folders, then the system's ephemeris folder
+  // ("<program folder>:/usr/share/libswe/ephe").
   const std::string& SearchPath() const { return search_path_; }
 
   // The folders this Ephemeris was made for; another thread makes its own Ephemeris from them.

@@ -50,14 +50,7 @@ std::optional<std::string> ElectionSearchProblem(const ElectionSearch& search) {
   const int reached = search.day_count + (window.CrossesMidnight() ? 1 : 0);
   for (int d = 0; d < reached; ++d) {
     const CalendarDate date = AddDays(search.first_day, d);
-    ChartInput input = search.place;
-    input.year = date.year;
-    input.month = date.month;
-    input.day = date.day;
-    input.hour = 12;
-    input.minute = 0;
-    input.is_pm = false;
-    input.time_zone = search.zone(date);
+    const ChartInput input = ElectionInputAt(search, date, 0);
     if (date.year > 2099) return "the search reaches " + IsoDateText(date) + ", after the year 2099";
     const Notices problems = ElectionDataProblems(input, search.house_system);
     if (!problems.empty()) return "the search reaches " + IsoDateText(date) + ": " + problems.front().text;

@@ -22,12 +22,14 @@ MinuteVerdict MinuteJudge::Judge(const ChartInput& minute) {
 
 bool MinuteJudge::Excluded(const ChartInput& minute) {
   const OptionValues& options = environment_.options;
-  const std::vector<FinderFilter> filters = search_.excluded.List();
-  for (FinderFilter filter : filters) {
-    if (!NeedsEveryBody(filter) && Excludes(filter, chart_.positions, options, enabled_)) return true;
+  // The filters a partial chart settles first: they are cheap, and the others may need a full chart.
+  for (FinderFilter filter : kFinderFilters) {
+    if (search_.excluded.Has(filter) && !NeedsEveryBody(filter) &&
+        Excludes(filter, chart_.positions, options, enabled_))
+      return true;
   }
-  for (FinderFilter filter : filters) {
-    if (!NeedsEveryBody(filter)) continue;
+  for (FinderFilter filter : kFinderFilters) {
+    if (!search_.excluded.Has(filter) || !NeedsEveryBody(filter)) continue;
     // A planet ahead of the Moon in an aspecting sign settles it; otherwise the full chart's other
     // bodies (the Part of Fortune, the asteroids) decide.
     if (HasLaterAspectBySign(chart_.positions, enabled_)) continue;

@@ -162,7 +162,7 @@ unsigned SignsOfArc(double longitude, double width) {
 
 double ScoreUpperBound(const SkyRange& sky, bool with_angles) { return BlockBound(sky, with_angles).Block(); }
 
-BlockBound::BlockBound(const SkyRange& block, bool with_angles) : block_(block), with_angles_(with_angles) {
+BlockBound::BlockBound(const SkyRange& block, bool with_angles) {
   for (BodyId b = 1; b <= kLastCosmoBody; ++b) {
     const bool takes_part =
         b <= body::kMoon || (with_angles && (b == body::kAscendant || b == body::kMidheaven));
@@ -232,9 +232,9 @@ double BlockBound::Sum(const SkyRange& sky, const std::array<Variants, 12>& vari
       for (int x = 0; x < variants[i].count; ++x) {
         for (int y = 0; y < variants[j].count; ++y) {
           double value = 0.0;
-          const int block_x = IndexOf(block_variants_[i], variants[i].list[x]);
-          const int block_y = IndexOf(block_variants_[j], variants[j].list[y]);
-          if (slow && block_x >= 0 && block_y >= 0) {
+          const int block_x = slow ? IndexOf(block_variants_[i], variants[i].list[x]) : -1;
+          const int block_y = slow ? IndexOf(block_variants_[j], variants[j].list[y]) : -1;
+          if (block_x >= 0 && block_y >= 0) {
             value = slow_pairs_[i][j][block_x][block_y];
           } else {
             value = PairValue(sky[a], variants[i].list[x], sky[b], variants[j].list[y],

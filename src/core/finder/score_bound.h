@@ -54,8 +54,6 @@ class BlockBound {
   // The place of `variant` in `variants`, or -1.
   static int IndexOf(const Variants& variants, int variant);
 
-  SkyRange block_;
-  bool with_angles_;
   std::array<BodyId, 12> bodies_{};
   int count_ = 0;
   std::array<Variants, 12> block_variants_{};

@@ -19,7 +19,6 @@ class SearchMinutes {
   int SearchedDayCount() const { return search_->day_count; }
 
   CalendarDate DateOfDay(int day) const { return dates_[day]; }
-  float ZoneOfDay(int day) const { return zones_[day]; }
   // A day of the search whose weekday was chosen (its minutes give the best of the day).
   bool IsSearchedDay(int day) const { return day < search_->day_count && searched_[day]; }
 

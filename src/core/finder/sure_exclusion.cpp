@@ -37,7 +37,8 @@ bool AnyStricture(const FilterRange& range) {
 double Arc::End() const { return NormalizeDegrees(start + width); }
 
 bool SurelyExcluded(const FinderFilters& filters, const FilterRange& range) {
-  for (FinderFilter filter : filters.List()) {
+  for (FinderFilter filter : kFinderFilters) {
+    if (!filters.Has(filter)) continue;
     switch (filter) {
       case FinderFilter::kViaCombusta:
         if (MoonInViaCombusta(range)) return true;

@@ -27,12 +27,6 @@ Outcome NotDone(Notice notice) {
   return outcome;
 }
 
-std::string TrimmedName(const BodyNames& names, BodyId body) {
-  std::string name = names.Plain(body);
-  while (!name.empty() && name.back() == ' ') name.pop_back();
-  return name;
-}
-
 std::vector<BodyId> FailedBodyIds(const Chart& chart) {
   std::vector<BodyId> ids;
   for (const auto& failure : chart.failed_bodies) ids.push_back(failure.first);
@@ -117,8 +111,8 @@ bool ElectionModel::ComputeInto(const ChartInput& input, Outcome& outcome) {
   const bool failures_changed = !chart_ || FailedBodyIds(*chart_) != FailedBodyIds(*chart);
   if (failures_changed) {
     for (const auto& [body, reason] : chart->failed_bodies) {
-      outcome.notices.push_back(WarningNotice(TrimmedName(names_, body) + " (body " + std::to_string(body) +
-                                              ") left out: " + reason));
+      outcome.notices.push_back(
+          WarningNotice(names_.Trimmed(body) + " (body " + std::to_string(body) + ") left out: " + reason));
     }
   }
   input_ = chart->input;
@@ -408,8 +402,6 @@ FinderResult ElectionModel::FindElections(const ElectionSearch& search, const Fi
 DetachedElectionSearch ElectionModel::DetachElectionSearch(const ElectionSearch& search) const {
   return DetachedElectionSearch(search, ephemeris_->Folders(), options_, asteroids_, enabled_, clock_);
 }
-
-ZoneOfDate ElectionModel::ZoneOfEachDate() const { return ZoneOfDateIn(zone_); }
 
 Outcome ElectionModel::ReloadOptions() {
   OptionValues options = options_;

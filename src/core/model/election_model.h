@@ -94,8 +94,8 @@ class ElectionModel {
   bool has_chart() const { return chart_.has_value(); }
   const Chart& chart() const { return *chart_; }
 
-  // The report last produced (0 none, 1..7 as `ReportKind`), which a step produces again when it
-  // is the basics or a Cosmodynes report.
+  // The report last produced (none before the first), which a step produces again when it is the
+  // basics or a Cosmodynes report.
   std::optional<ReportKind> report_mode() const { return report_mode_; }
   const ReportLines& report_lines() const { return report_lines_; }
   // What the data window shows after the last report.
@@ -179,9 +179,6 @@ class ElectionModel {
   // The same search with copies of the program's files and enabled bodies as they are now, to run
   // on another thread while the model goes on.
   DetachedElectionSearch DetachElectionSearch(const ElectionSearch& search) const;
-
-  // The zone of each date a search reads its clock times in (see ZoneOfDateIn).
-  ZoneOfDate ZoneOfEachDate() const;
 
   // Reads OPTIONS.OPT again (after the options editor saved it).
   Outcome ReloadOptions();

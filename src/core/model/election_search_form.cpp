@@ -1,7 +1,6 @@
 #include "model/election_search_form.h"
 
 #include <cctype>
-#include <cmath>
 
 #include "base/picture_format.h"
 #include "engine/chart_header.h"
@@ -65,8 +64,7 @@ std::string SearchPlaceText(const ChartInput& election, const ClockZone& zone) {
       CoordinateText(election.long_deg + election.long_min / 100.0, election.is_west ? "W" : "E") + " " +
       CoordinateText(election.lat_deg + election.lat_min / 100.0, election.is_south ? "S" : "N");
   if (zone.is_named()) return place + ", time zone " + zone.name() + " (its clock changes followed)";
-  return place + ", zone " + FormatGeneral(std::round(zone.OffsetAt({}).hours * 100.0) / 100.0) +
-         " on every day";
+  return place + ", zone " + ZoneHoursText(zone.OffsetAt({}).hours) + " on every day";
 }
 
 SearchFormCheck CheckSearchForm(const ElectionSearchForm& form, const ChartInput& election,

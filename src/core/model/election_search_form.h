@@ -36,9 +36,9 @@ struct SearchFormCheck {
 // The search of the form at the place of `election` (its date, time and zone are not read), with
 // the clock times of each date read in `zone` and the houses of `system`. Its moments keep the
 // event's name, except the clock's "Now", which a found moment is not: they are named
-// "Found moment". Refused, with the
-// reason, when the first day is not a date, a window time is not a time, or when ElectionSearchProblem finds
-// the search cannot run (the problem then begins with a capital and ends with a full stop).
+// "Found moment". Refused, with the reason, when the first day is not a date, a window time is
+// not a time, or when ElectionSearchProblem finds the search cannot run (the problem then begins
+// with a capital and ends with a full stop).
 SearchFormCheck CheckSearchForm(const ElectionSearchForm& form, const ChartInput& election,
                                 const ClockZone& zone, HouseSystem system);
 

@@ -27,15 +27,13 @@ void SetPlaceFields(const Place& place, ElectionForm& form) {
   SetCoordinateFields(input, form);
 }
 
-std::string ZoneHoursText(double hours) { return FormatGeneral(std::round(hours * 100.0) / 100.0); }
-
 std::optional<ZoneField> ZoneFieldAt(const ElectionForm& form, const ClockZone& zone) {
   const std::optional<LocalDateTime> local = FormLocalTime(form);
   if (!local) return std::nullopt;
   const LocalTimeOffset offset = zone.OffsetAt(*local);
   ZoneField field;
-  field.text = ZoneHoursText(offset.hours);
   const std::string before = ZoneHoursText(offset.hours);
+  field.text = before;
   const std::string after = ZoneHoursText(offset.hours_after);
   const int minute_of_day = local->hour * 60 + local->minute;
   const std::string when =

@@ -14,9 +14,6 @@ namespace quorvane::core {
 // nearest minute) and their hemisphere buttons set to a place's coordinates.
 void SetPlaceFields(const Place& place, ElectionForm& form);
 
-// Zone hours as the zone field shows them: 7, -1, 5.5, -5.75 (to the hundredth).
-std::string ZoneHoursText(double hours);
-
 // One way of reading a local time a named zone skips or repeats.
 struct ZoneReading {
   double hours = 0.0;  // the zone field's value for it

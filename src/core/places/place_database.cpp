@@ -9,10 +9,6 @@ namespace {
 
 constexpr std::size_t kSuggestionCount = 10;
 
-bool StartsWith(std::string_view text, std::string_view prefix) {
-  return text.substr(0, prefix.size()) == prefix;
-}
-
 }  // namespace
 
 PlaceDatabase::PlaceDatabase(std::vector<Place> places) {
@@ -50,8 +46,8 @@ PlaceDatabase::ParsedQuery PlaceDatabase::Parse(std::string_view query) {
 
 bool PlaceDatabase::QualifiersMatch(const Entry& entry, const std::vector<std::string>& qualifiers) {
   return std::all_of(qualifiers.begin(), qualifiers.end(), [&entry](const std::string& qualifier) {
-    return qualifier == entry.country_code || StartsWith(entry.country, qualifier) ||
-           StartsWith(entry.region, qualifier);
+    return qualifier == entry.country_code || entry.country.starts_with(qualifier) ||
+           entry.region.starts_with(qualifier);
   });
 }
 
@@ -61,7 +57,7 @@ std::vector<Place> PlaceDatabase::Search(std::string_view query, std::size_t lim
   if (parsed.name.empty()) return found;
   for (const Entry& entry : entries_) {
     if (limit != 0 && found.size() >= limit) break;
-    if (StartsWith(entry.name, parsed.name) && QualifiersMatch(entry, parsed.qualifiers)) {
+    if (entry.name.starts_with(parsed.name) && QualifiersMatch(entry, parsed.qualifiers)) {
       found.push_back(entry.place);
     }
   }

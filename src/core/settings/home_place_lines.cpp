@@ -1,7 +1,6 @@
 #include "settings/home_place_lines.h"
 
 #include <cctype>
-#include <cmath>
 #include <vector>
 
 #include "base/picture_format.h"
@@ -101,7 +100,7 @@ HomePlaceLines WithHomePlace(std::string_view options_text, const Place& place, 
   const DegreesAndMinutes longitude = ToDegreesAndMinutes(place.longitude);
   const DegreesAndMinutes latitude = ToDegreesAndMinutes(place.latitude);
   const std::pair<int, std::string> values[] = {
-      {option::kHomeTimeZone, FormatGeneral(std::round(zone_hours * 100.0) / 100.0)},
+      {option::kHomeTimeZone, ZoneHoursText(zone_hours)},
       {option::kHomeLongitudeDegrees, std::to_string(longitude.degrees)},
       {option::kHomeLongitudeMinutes, std::to_string(longitude.minutes)},
       {option::kHomeLongitudeEast, longitude.negative ? "0" : "1"},

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "app/character_filter.h"
+#include "base/picture_format.h"
 #include "engine/angles.h"
 #include "engine/chart_header.h"
 #include "engine/own_astronomy.h"

@@ -9,7 +9,9 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
-#include "model/place_form.h"
+#include "base/picture_format.h"
+#include "places/clock_zone.h"
+#include "places/place.h"
 #include "settings/home_city_dialog.h"
 #include "settings/home_place_lines.h"
 #include "settings/option_values.h"

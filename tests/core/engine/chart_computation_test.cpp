@@ -17,8 +17,6 @@ namespace {
 
 constexpr double kLibraryTolerance = 1e-7;  // degrees: the chart must carry the library's values
 
-double ArcDifference(double a, double b) { return Separation(NormalizeDegrees(a), NormalizeDegrees(b)); }
-
 // Julian day of a local moment by plain calendar arithmetic, independent of the library.
 double ReferenceJulianDay(int year, int month, int day, int hour24, int minute, double zone) {
   using namespace std::chrono;

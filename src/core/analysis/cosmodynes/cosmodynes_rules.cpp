@@ -14,8 +14,8 @@ constexpr CosmoSlotValues kMercuryStrengthBonus = {1, 1, 1, 2, 3};
 constexpr std::array<double, kHouseClassCount> kOrdinaryParallel = {8, 10, 12};
 constexpr std::array<double, kHouseClassCount> kSwiftParallel = {11, 13, 15};  // Sun, Mercury, Moon
 
-}  // namespace
-
+// The class of a body (1..10, or the Ascendant and MC, which always count as angular) in a house
+// of the given class.
 CosmoAspectClass CosmoAspectClassOf(BodyId body, HouseClass house_class) {
   const bool is_angle = body == body::kAscendant || body == body::kMidheaven;
   if (is_angle) house_class = kAngular;
@@ -30,12 +30,6 @@ CosmoAspectClass CosmoAspectClassOf(BodyId body, HouseClass house_class) {
   result.parallel = is_swift ? kSwiftParallel[house_class] : kOrdinaryParallel[house_class];
   return result;
 }
-
-CosmoAspectClass CosmoAspectClassInHouse(BodyId body, int house) {
-  return CosmoAspectClassOf(body, ClassOfHouse(house));
-}
-
-namespace {
 
 enum CosmoKind { kOrdinaryKind = 0, kLuminaryKind = 1, kMercuryKind = 2 };
 constexpr BodyId kKindExample[] = {body::kMars, body::kSun, body::kMercury};

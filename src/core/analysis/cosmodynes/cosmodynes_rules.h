@@ -34,13 +34,6 @@ struct CosmoAspectClass {
   double parallel = 0.0;
 };
 
-// The class of a body (1..10, or the Ascendant and MC, which always count as angular) in a house
-// of the given class.
-CosmoAspectClass CosmoAspectClassOf(BodyId body, HouseClass house_class);
-
-// The class of a body in house 1..12 (the Ascendant and MC ignore the house).
-CosmoAspectClass CosmoAspectClassInHouse(BodyId body, int house);
-
 // Bodies of the same kind in houses of the same class share their orbs and strengths; the kinds
 // are the luminaries, Mercury and the others. A variant names one kind in one house class
 // (0 .. kCosmoVariantCount - 1).
