@@ -80,6 +80,7 @@ inline constexpr int kFortuneFiveDegreeRule = 33;
 inline constexpr int kFirstMoiety = 34;  // 34..43: Sun, Moon, Mercury .. Pluto
 inline constexpr int kAlgolOrb = 44;
 inline constexpr int kPlanetFiveDegreeRule = 46;
+inline constexpr int kTitleWindow = 48;  // 1 shows the title window at start-up
 inline constexpr int kSavedPageLength = 50;
 inline constexpr int kAsteroidNameLength = 57;
 }  // namespace option

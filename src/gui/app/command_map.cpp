@@ -1,6 +1,5 @@
 #include "app/command_map.h"
 
-#include <cassert>
 #include <utility>
 
 namespace quorvane::gui {
@@ -189,14 +188,6 @@ std::vector<std::string_view> TopLevelMenus() {
     if (menus.empty() || menus.back() != item.menu) menus.push_back(item.menu);
   }
   return menus;
-}
-
-const MenuItem& ItemOf(Command command) {
-  for (const MenuItem& item : kItems) {
-    if (item.command == command && item.kind != kSeparator) return item;
-  }
-  assert(false && "every command has a menu item");
-  return kItems[0];
 }
 
 std::string PlainCaption(std::string_view caption) {

@@ -108,9 +108,6 @@ std::span<const MenuItem> MainMenuItems();
 // The top-level menus in order, each once.
 std::vector<std::string_view> TopLevelMenus();
 
-// The item of a command (never a separator).
-const MenuItem& ItemOf(Command command);
-
 // The caption as read, without the access-key marks: "&Add a Day" gives "Add a Day".
 std::string PlainCaption(std::string_view caption);
 

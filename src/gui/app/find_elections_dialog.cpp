@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFileDialog>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -269,11 +268,7 @@ void FindElectionsDialog::BuildLayout() {
           [this](const QModelIndex& index) { ShowMomentOfRow(index.row(), false); });
   connect(f.days_best, &QTableView::doubleClicked, this,
           [this](const QModelIndex& index) { ShowMomentOfRow(index.row(), true); });
-  connect(f.show_moment, &QPushButton::clicked, this, [this] {
-    const bool day_table = fields_.tabs->currentWidget() == fields_.days_best;
-    const QModelIndex current = (day_table ? fields_.days_best : fields_.results)->currentIndex();
-    if (current.isValid()) ShowMomentOfRow(current.row(), day_table);
-  });
+  connect(f.show_moment, &QPushButton::clicked, this, [this] { ShowMoment(SelectedMoment()); });
   connect(f.graph_day, &QPushButton::clicked, this, &FindElectionsDialog::GraphSelectedDay);
   connect(f.export_csv, &QPushButton::clicked, this, &FindElectionsDialog::ExportCsv);
   connect(f.tabs, &QTabWidget::currentChanged, this, &FindElectionsDialog::UpdateButtons);
@@ -486,9 +481,11 @@ std::optional<FindElectionsDialog::FoundMoment> FindElectionsDialog::SelectedMom
 }
 
 bool FindElectionsDialog::ShowMomentOfRow(int row, bool day_table) {
-  if (runner_.IsRunning()) return false;
-  const std::optional<FoundMoment> moment = MomentOfRow(row, day_table);
-  if (!moment) return false;
+  return ShowMoment(MomentOfRow(row, day_table));
+}
+
+bool FindElectionsDialog::ShowMoment(const std::optional<FoundMoment>& moment) {
+  if (runner_.IsRunning() || !moment) return false;
   return services_.set_moment(core::ElectionInputAt(*shown_search_, moment->date, moment->minute_of_day),
                               shown_zone_);
 }

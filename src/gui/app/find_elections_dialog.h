@@ -138,6 +138,8 @@ class FindElectionsDialog : public QDialog {
   };
   std::optional<FoundMoment> MomentOfRow(int row, bool day_table) const;
   std::optional<FoundMoment> SelectedMoment() const;
+  // Makes a found moment the election moment; false when there is none or a search runs.
+  bool ShowMoment(const std::optional<FoundMoment>& moment);
 
   FindElectionsServices services_;
   FindElectionsFields fields_;

@@ -16,6 +16,7 @@
 #include "app/character_filter.h"
 #include "base/picture_format.h"
 #include "engine/angles.h"
+#include "engine/chart_computation.h"
 #include "engine/chart_header.h"
 #include "engine/own_astronomy.h"
 #include "model/place_form.h"
@@ -47,12 +48,6 @@ QGroupBox* OptionPair(const QString& title, QRadioButton* first, QRadioButton* s
   layout->addWidget(first);
   layout->addWidget(second);
   return box;
-}
-
-// The geographic latitude of the chart's place in degrees, north positive.
-double SignedLatitude(const core::ChartInput& input) {
-  const double latitude = input.lat_deg + input.lat_min / 60.0;
-  return input.is_south ? -latitude : latitude;
 }
 
 }  // namespace
@@ -326,7 +321,8 @@ void InputDialog::NudgeMidheaven(double degrees) {
   if (!model_.has_chart()) return;
   const core::Chart& chart = model_.chart();
   const double midheaven = core::NormalizeDegrees(shown_midheaven_ + degrees);
-  ShowAngles(midheaven, core::AscendantForMidheaven(midheaven, chart.obliquity, SignedLatitude(chart.input)));
+  ShowAngles(midheaven,
+             core::AscendantForMidheaven(midheaven, chart.obliquity, core::LatitudeOf(chart.input)));
 }
 
 void InputDialog::FinishHourEditing(bool warn_if_empty) {

@@ -12,8 +12,6 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 #include "app/ini_storage.h"
 #include "app/input_dialog.h"
@@ -39,9 +37,6 @@ constexpr int kScanProgressEvery = 20;
 constexpr const char* kGraphVersionText = "4.4";
 constexpr const char* kAboutVersionText = "4.40";
 
-// Option 57: how many letters of an asteroid's name stand for it.
-constexpr int kAsteroidNameLengthOption = 57;
-
 QString PathText(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
 
 // The chooser of "&Select new orb file" over the orb files, in any letter case.
@@ -60,12 +55,6 @@ QString Text(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-int TwipsValue(float value) {
-  const double rounded = std::nearbyint(static_cast<double>(value));
-  return static_cast<int>(std::clamp(rounded, static_cast<double>(std::numeric_limits<int>::min()),
-                                     static_cast<double>(std::numeric_limits<int>::max())));
-}
-
 }  // namespace
 
 MainWindow::MainWindow(MainWindowContext context)
@@ -74,8 +63,7 @@ MainWindow::MainWindow(MainWindowContext context)
       presenter_(*context.presenter),
       settings_(std::move(context.settings)),
       regional_(context.regional),
-      user_name_(context.user_name),
-      caption_prefix_(CaptionPrefix(user_name_)),
+      caption_prefix_(CaptionPrefix(context.user_name)),
       screen_(context.screen),
       fonts_(std::move(context.fonts)),
       choose_save_file_(std::move(context.choose_save_file)),
@@ -101,8 +89,8 @@ MainWindow::MainWindow(MainWindowContext context)
 }
 
 MainWindow::~MainWindow() {
-  // The other windows have no parent, so that they stack freely beside the main window; they
-  // go with it.
+  // The other windows but Find Elections have no parent, so that they stack freely beside the
+  // main window; they all go with it.
   for (QWidget* window :
        std::initializer_list<QWidget*>{data_window_, aspect_window_, enabled_planets_window_, graph_window_,
                                        help_window_, options_editor_, orb_editor_, find_elections_dialog_}) {
@@ -158,8 +146,8 @@ QString MainWindow::Caption() const {
 
 void MainWindow::ApplyMainWindowSettings(const core::MainWindowSettings& settings) {
   loading_geometry_ = true;
-  PlaceWindow(*this, {TwipsValue(settings.top), TwipsValue(settings.left), TwipsValue(settings.height),
-                      TwipsValue(settings.width)});
+  PlaceWindow(*this, {ClampedInt(settings.top), ClampedInt(settings.left), ClampedInt(settings.height),
+                      ClampedInt(settings.width)});
   scale_height_ = settings.scale_height;
   scale_width_ = settings.scale_width;
   loading_geometry_ = false;
@@ -313,8 +301,11 @@ void MainWindow::RunModelCommand(const std::function<core::Outcome()>& operation
 }
 
 void MainWindow::ApplyOutcome(const core::Outcome& outcome, Origin origin) {
-  SyncCheckMarks();
-  if (outcome.chart_changed) DisplayRefresh();
+  if (outcome.chart_changed) {
+    DisplayRefresh();  // which also sets the check marks
+  } else {
+    SyncCheckMarks();
+  }
   if (outcome.report_changed) ShowReport();
   if (outcome.chart_changed || outcome.report_changed) ReturnFocus();
   ShowNotices(outcome.notices, origin);
@@ -374,8 +365,7 @@ void MainWindow::ChangeData() {
   dialog.exec();
   // "New Angles" may have taken data even when the dialog was then cancelled.
   if (!dialog.data_accepted()) return;
-  SyncCheckMarks();
-  DisplayRefresh();
+  DisplayRefresh();  // which also sets the check marks
   ReturnFocus();
 }
 
@@ -458,7 +448,7 @@ void MainWindow::FillAspectWindow() {
     // The list uses the orbs the current orb file holds now, edits included.
     orbs = model_->ReloadOrbs();
     aspect_window_->showAspects(model_->chart(), model_->enabled(), model_->names(), model_->orbs(),
-                                model_->options().Rounded(kAsteroidNameLengthOption));
+                                model_->options().Rounded(core::option::kAsteroidNameLength));
   }
   ShowNotices(orbs.notices, Origin::kCommand);
 }
@@ -561,7 +551,6 @@ void MainWindow::FollowSavedOptions() {
   ShowNotices(reloaded.notices, Origin::kCommand);
   if (!reloaded.done) return;
   // The new values take effect with the next drawing or computation; nothing is recomputed.
-  caption_prefix_ = CaptionPrefix(user_name_);
   setWindowTitle(Caption());
   NotifyWheelOptionProblems(model_->options(), presenter_);
   wheel_->setOptions(model_->options());

@@ -200,7 +200,6 @@ class MainWindow : public QMainWindow {
   MessagePresenter& presenter_;
   core::WindowSettings settings_;
   RegionalFormat regional_;
-  std::string user_name_;
   std::string caption_prefix_;
   ScreenChoices screen_;
   ProgramFonts fonts_;

@@ -15,9 +15,6 @@
 namespace quorvane::gui {
 namespace {
 
-// Option 48 set to 1 shows the title window at start-up.
-constexpr int kTitleWindowOption = 48;
-
 void Trace(const StartupEnvironment& environment, StartupStep step) {
   if (environment.trace) environment.trace(step);
 }
@@ -73,9 +70,9 @@ std::unique_ptr<MainWindow> StartUp(const StartupEnvironment& environment) {
   context.fonts.AddFrom(*folder);
 
   Trace(environment, StartupStep::kReadIniFirstPass);
-  const std::string first_pass_text = ReadIniText(*folder);
-  const bool first_run = first_pass_text.empty();
-  context.settings = core::ReadIniFirstPass(first_pass_text);
+  const std::string ini_text = ReadIniText(*folder);  // read once, applied in two passes
+  const bool first_run = ini_text.empty();
+  context.settings = core::ReadIniFirstPass(ini_text);
 
   Trace(environment, StartupStep::kReadRegionalFormat);
   context.regional =
@@ -124,7 +121,7 @@ std::unique_ptr<MainWindow> StartUp(const StartupEnvironment& environment) {
   presenter.ShowAll(model.ComputeFirstChart().notices);
 
   Trace(environment, StartupStep::kReadIniSecondPass);
-  window->ApplyMainWindowSettings(core::ReadIniSecondPass(ReadIniText(*folder)));
+  window->ApplyMainWindowSettings(core::ReadIniSecondPass(ini_text));
   if (first_run) window->PlaceDataWindowBeside();
 
   Trace(environment, StartupStep::kDisplayRefresh);
@@ -137,7 +134,7 @@ std::unique_ptr<MainWindow> StartUp(const StartupEnvironment& environment) {
   window->StartClock();
   wait.reset();
 
-  if (model.options().Rounded(kTitleWindowOption) == 1) {
+  if (model.options().Rounded(core::option::kTitleWindow) == 1) {
     Trace(environment, StartupStep::kShowTitleWindow);
     ShowTitleWindow(*window);
   }

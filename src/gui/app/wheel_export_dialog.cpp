@@ -1,6 +1,5 @@
 #include "app/wheel_export_dialog.h"
 
-#include <QDir>
 #include <QFileDialog>
 
 #include "graphics/wheel_export.h"

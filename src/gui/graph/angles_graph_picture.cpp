@@ -48,7 +48,7 @@ void DrawNotes(QPainter& painter, const AnglesGraphLayout& layout, const AnglesG
 
 // A one-line box whose right edge is `right`, centred on `centre_y`, wide enough for any label.
 QRectF BoxEndingAt(double right, double centre_y, double line_height) {
-  const double width = right;  // reaches back to the target's left edge, whatever it is
+  const double width = right;  // reaches back to the device's left edge (x = 0)
   return {right - width, centre_y - line_height / 2, width, line_height};
 }
 

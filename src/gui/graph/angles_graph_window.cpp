@@ -1,7 +1,6 @@
 #include "graph/angles_graph_window.h"
 
 #include <QAction>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -13,6 +12,7 @@
 
 #include "graph/angles_graph_printing.h"
 #include "graph/reference_lines.h"
+#include "output/busy_state.h"
 #include "scan/angles_graph_labels.h"
 
 namespace quorvane::gui {
@@ -154,9 +154,11 @@ void AnglesGraphWindow::print() {
   QPrintDialog dialog(&printer, this);
   dialog.setWindowTitle(tr("Print the graph"));
   if (dialog.exec() != QDialog::Accepted) return;
-  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool printed = PrintAnglesGraph(printer, content_, view_);
-  QGuiApplication::restoreOverrideCursor();
+  bool printed = false;
+  {
+    WaitCursor wait;
+    printed = PrintAnglesGraph(printer, content_, view_);
+  }
   if (printed) return;
   const QString file = printer.outputFileName();
   notifier_.Notify(core::ErrorNotice(

@@ -59,6 +59,7 @@ WheelFrame FitWheelFrame(const WheelLayout& layout, const QRectF& target, double
   const double reach = layout.extent + kSurfaceMargin;
   const double first_zoom = std::max(1.0, reach / std::min(base.width(), base.height()));
 
+  // Where no place clears the caption the wheel stays centred at the first zoom.
   double zoom = first_zoom;
   QPointF shift(0, 0);  // of the wheel's centre from the view's middle, wheel units
   bool found = layout.caption.lines.empty();
@@ -80,7 +81,6 @@ WheelFrame FitWheelFrame(const WheelLayout& layout, const QRectF& target, double
       }
     }
   }
-  if (!found) zoom = first_zoom;
 
   WheelFrame frame;
   frame.target = target;

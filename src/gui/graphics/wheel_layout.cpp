@@ -264,14 +264,13 @@ void AddCusps(const Context& context, WheelLayout& layout) {
             angle, frame, axis ? 1.6 : 0.6);
     AddLine(layout, WheelLineKind::kCuspTick, kOuterRingRadius, kOuterRingRadius + kLabelGap - 0.5, angle,
             frame, axis ? 1.6 : 0.6);
-    layout.cusps.push_back({index, angle, angle});
+    layout.cusps.push_back({index, angle});
     labels.push_back(CuspLabelColumn(context, index));
     wanted.push_back(angle);
   }
-  const std::vector<double> angles = SpreadColumns(labels, wanted);
-  for (std::size_t i = 0; i < labels.size(); ++i) {
-    layout.cusps[i].label_angle = angles[i];
-    for (WheelText& text : labels[i].items) layout.texts.push_back(std::move(text));
+  SpreadColumns(labels, wanted);
+  for (Column& label : labels) {
+    for (WheelText& text : label.items) layout.texts.push_back(std::move(text));
   }
 }
 
@@ -561,9 +560,6 @@ WheelLayout LayOutWheel(const WheelScene& scene, WheelSurface surface, const Tex
   const std::vector<double> angles = SpreadColumns(columns, wanted);
   for (std::size_t i = 0; i < placements.size(); ++i) {
     placements[i].angle = angles[i];
-    placements[i].glyph_radius =
-        std::hypot(columns[i].items.front().centre.x(), columns[i].items.front().centre.y());
-    placements[i].inner_radius = columns[i].InnerReach();
   }
   layout.inner_radius = InnerCircleRadius(context, columns);
   layout.bodies = placements;

@@ -44,7 +44,8 @@ struct WheelText {
   QSizeF box;             // the space kept free around the centre: the ink plus the option offsets
   bool knockout = false;  // lines behind it are hidden by a patch of the background (aspect glyphs)
   core::BodyId body = 0;  // the body of body items, the second body of an aspect glyph
-  int index = 0;          // the cusp's display index (1 = 10th house), the sign of a ring glyph
+  int index = 0;          // the cusp's display index (1 = 10th house), the sign of a ring glyph, the first
+                          // body of an aspect glyph
 
   QRectF Box() const {
     return QRectF(centre.x() - box.width() / 2.0, centre.y() - box.height() / 2.0, box.width(), box.height());
@@ -93,14 +94,11 @@ struct BodyPlacement {
   double wanted_angle = 0;  // where the glyph would stand alone
   double angle = 0;         // where it stands after close bodies were spread
   double true_angle = 0;    // the body's own angle on a to-scale wheel
-  double glyph_radius = 0;  // radius of the glyph's centre
-  double inner_radius = 0;  // the innermost reach of the body's column
 };
 
 struct CuspPlacement {
-  int display_index = 0;   // 1 = 10th house .. 12 = 9th house
-  double angle = 0;        // where the cusp line stands
-  double label_angle = 0;  // where its label stands after spreading
+  int display_index = 0;  // 1 = 10th house .. 12 = 9th house
+  double angle = 0;       // where the cusp line stands
 };
 
 struct AspectLinePlacement {

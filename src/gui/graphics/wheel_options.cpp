@@ -35,13 +35,13 @@ constexpr ShippedValue kShippedColours[] = {
     {wo::kPrinterSquareLineColour, 4},
     {wo::kPrinterSemiSextileLineColour, 1},
     {wo::kVoidMoonColour, 5},
-    {124, 0},
-    {125, 2},
-    {126, 4},
-    {127, 1},
-    {128, 5},
-    {129, 3},
-    {130, 8},
+    {wo::kPrintedConjunctionColour, 0},
+    {wo::kPrintedSextileColour, 2},
+    {wo::kPrintedSquareColour, 4},
+    {wo::kPrintedSemiSextileColour, 1},
+    {wo::kPrintedSemiSquareColour, 5},
+    {wo::kPrintedQuintileColour, 3},
+    {wo::kPrintedOtherColour, 8},
 };
 constexpr ShippedValue kShippedSizes[] = {
     {wo::kCaptionSize, 8},    {wo::kCuspNumberSize, 8}, {wo::kRingSignSize, 14},
@@ -75,22 +75,22 @@ double Finite(float value) { return std::isfinite(value) ? value : 0.0; }
 int PrintedColourOption(core::AspectCode code) {
   switch (code) {
     case core::aspect::kConjunction:
-      return 124;
+      return wo::kPrintedConjunctionColour;
     case core::aspect::kSextile:
     case core::aspect::kTrine:
-      return 125;
+      return wo::kPrintedSextileColour;
     case core::aspect::kSquare:
     case core::aspect::kOpposition:
-      return 126;
+      return wo::kPrintedSquareColour;
     case core::aspect::kSemiSextile:
     case core::aspect::kQuincunx:
-      return 127;
+      return wo::kPrintedSemiSextileColour;
     case core::aspect::kSemiSquare:
     case core::aspect::kSesquiquadrate:
-      return 128;
+      return wo::kPrintedSemiSquareColour;
     case core::aspect::kQuintile:
     case core::aspect::kBiquintile:
-      return 129;
+      return wo::kPrintedQuintileColour;
     default:
       return wo::kPrintedOtherColour;
   }

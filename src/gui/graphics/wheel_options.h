@@ -55,7 +55,13 @@ inline constexpr int kVoidMoonSize = 117;
 inline constexpr int kVoidMoonColour = 118;
 inline constexpr int kPrintedAspectOffset = 121;
 inline constexpr int kPrintAspects = 122;
-inline constexpr int kPrintedConjunctionColour = 124;  // 124..130: the printed aspect families
+// 124..130: the colours of the printed aspect families.
+inline constexpr int kPrintedConjunctionColour = 124;
+inline constexpr int kPrintedSextileColour = 125;      // and trine
+inline constexpr int kPrintedSquareColour = 126;       // and opposition
+inline constexpr int kPrintedSemiSextileColour = 127;  // and quincunx
+inline constexpr int kPrintedSemiSquareColour = 128;   // and sesquiquadrate
+inline constexpr int kPrintedQuintileColour = 129;     // and biquintile
 inline constexpr int kPrintedOtherColour = 130;
 }  // namespace wheel_option
 

@@ -6,12 +6,13 @@
 #include <QPainterPath>
 #include <QVBoxLayout>
 
+#include "output/window_placement.h"
+
 namespace quorvane::gui {
 namespace {
 
 // The word starts 390 twips from the left and 75 from the top; 100 black copies, each one twip
 // further right and down, make the shadow, and the yellow word stands on the last one.
-constexpr double kTwipsPerInch = 1440.0;
 constexpr double kWordLeftTwips = 390.0;
 constexpr double kWordTopTwips = 75.0;
 constexpr int kShadowCopies = 100;

@@ -1,7 +1,6 @@
 #include "output/help_window.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
@@ -10,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "output/fixed_pitch_font.h"
+#include "output/text_file.h"
 
 namespace quorvane::gui {
 
@@ -23,9 +23,10 @@ QString FindHelpFile(const QString& name, const QStringList& folders) {
 }
 
 std::optional<QString> ReadHelpText(const QString& path) {
-  QFile file(path);
-  if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) return std::nullopt;
-  QString text = QString::fromUtf8(file.readAll());
+  if (path.isEmpty()) return std::nullopt;
+  const std::optional<QByteArray> bytes = ReadWholeFile(path);
+  if (!bytes) return std::nullopt;
+  QString text = QString::fromUtf8(*bytes);
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   return text;
 }

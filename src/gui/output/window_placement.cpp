@@ -10,7 +10,12 @@
 namespace quorvane::gui {
 namespace {
 
-constexpr double kTwipsPerInch = 1440.0;
+const QScreen* ScreenFor(const QRect& rect) {
+  if (const QScreen* screen = QGuiApplication::screenAt(rect.center())) return screen;
+  return QGuiApplication::primaryScreen();
+}
+
+}  // namespace
 
 int ClampedInt(double value) {
   const double rounded = std::nearbyint(value);
@@ -18,13 +23,6 @@ int ClampedInt(double value) {
   return static_cast<int>(std::clamp(rounded, static_cast<double>(std::numeric_limits<int>::min()),
                                      static_cast<double>(std::numeric_limits<int>::max())));
 }
-
-const QScreen* ScreenFor(const QRect& rect) {
-  if (const QScreen* screen = QGuiApplication::screenAt(rect.center())) return screen;
-  return QGuiApplication::primaryScreen();
-}
-
-}  // namespace
 
 int TwipsToPixels(double twips, double dots_per_inch) {
   return ClampedInt(twips * dots_per_inch / kTwipsPerInch);

@@ -9,6 +9,12 @@ class QWidget;
 
 namespace quorvane::gui {
 
+inline constexpr double kTwipsPerInch = 1440.0;
+
+// `value` rounded to the nearest int (halves to even) and clamped to the range of int; 0 when it
+// is not a finite number. Window sizes come from files and arithmetic that may overflow.
+int ClampedInt(double value);
+
 // Twips (1/1440 inch) and pixels at a logical resolution in dots per inch; halves round to even.
 int TwipsToPixels(double twips, double dots_per_inch);
 int PixelsToTwips(int pixels, double dots_per_inch);

@@ -25,14 +25,16 @@ HomeCityDialog::HomeCityDialog(PlaceCatalog& places, core::Notifier& notifier, Q
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   ok_button_ = buttons->button(QDialogButtonBox::Ok);
 
+  auto* city_label = new QLabel(tr("&City:"), this);
+  city_label->setBuddy(place_field_);
+
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(explanation);
-  layout->addWidget(new QLabel(tr("&City:"), this));
+  layout->addWidget(city_label);
   layout->addWidget(place_field_);
   layout->addWidget(note_);
   layout->addStretch();
   layout->addWidget(buttons);
-  qobject_cast<QLabel*>(layout->itemAt(1)->widget())->setBuddy(place_field_);
   resize(460, sizeHint().height());
 
   connect(place_field_, &PlaceField::placeChosen, this, [this](const core::Place& place) {

@@ -1,8 +1,6 @@
 #include "wheel_printing.h"
 
-#include <QGuiApplication>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 
 #include "graphics/wheel_options.h"
@@ -52,18 +50,6 @@ bool PrintWheel(QPrinter& printer, WheelPageKind kind, const WheelPrintJob& job,
     return false;
   }
   return true;
-}
-
-bool PrintWheelInteractively(QWidget* parent, const WheelPrintJob& job, core::Notifier& notifier) {
-  const std::optional<WheelPageKind> kind = AskWheelPageKind(parent);
-  if (!kind) return false;
-  QPrinter printer(QPrinter::HighResolution);
-  QPrintDialog dialog(&printer, parent);
-  if (dialog.exec() != QDialog::Accepted) return false;
-  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool printed = PrintWheel(printer, *kind, job, notifier);
-  QGuiApplication::restoreOverrideCursor();
-  return printed;
 }
 
 }  // namespace quorvane::gui

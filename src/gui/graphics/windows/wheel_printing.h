@@ -37,8 +37,4 @@ struct WheelPrintJob {
 // that cannot start or that fails is reported through `notifier`; returns true when printed.
 bool PrintWheel(QPrinter& printer, WheelPageKind kind, const WheelPrintJob& job, core::Notifier& notifier);
 
-// The whole "&Print" command: the question, the standard print dialog (so "Print to PDF"
-// works) and the printing, under the busy cursor. Returns true when something was printed.
-bool PrintWheelInteractively(QWidget* parent, const WheelPrintJob& job, core::Notifier& notifier);
-
 }  // namespace quorvane::gui

@@ -18,12 +18,6 @@ void WheelWidget::setScene(const WheelScene& scene) {
   update();
 }
 
-void WheelWidget::setChart(const core::Chart& chart) {
-  scene_.chart = chart;
-  has_chart_ = true;
-  update();
-}
-
 void WheelWidget::setEnabledBodies(const core::EnabledBodies& enabled) {
   scene_.enabled = enabled;
   update();
@@ -31,16 +25,6 @@ void WheelWidget::setEnabledBodies(const core::EnabledBodies& enabled) {
 
 void WheelWidget::setOptions(const core::OptionValues& options) {
   scene_.options = options;
-  update();
-}
-
-void WheelWidget::setBodyNames(const core::BodyNames& names) {
-  scene_.names = names;
-  update();
-}
-
-void WheelWidget::setTables(const WheelTables& tables) {
-  scene_.tables = tables;
   update();
 }
 

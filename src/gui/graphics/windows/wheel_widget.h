@@ -18,11 +18,8 @@ class WheelWidget : public QWidget {
 
   // Everything at once, or one value at a time; each schedules a repaint.
   void setScene(const WheelScene& scene);
-  void setChart(const core::Chart& chart);
   void setEnabledBodies(const core::EnabledBodies& enabled);
   void setOptions(const core::OptionValues& options);
-  void setBodyNames(const core::BodyNames& names);
-  void setTables(const WheelTables& tables);
   void setStyle(WheelStyle style);
 
   const WheelScene& scene() const { return scene_; }
