@@ -13,9 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "base/text_lines.h"
 #include "support/temp_folder.h"
 
 namespace {
+
+using quorvane::testing_support::ReadWholeFile;
+using quorvane::testing_support::TempFolder;
 
 struct Outcome {
   int exit_code = -1;
@@ -122,7 +126,7 @@ TEST(QuorvaneCli, ScanPrintsTheCsvFileOrWritesIt) {
     ++lines;
   EXPECT_EQ(lines, 368);
 
-  const quorvane::testing_support::TempFolder folder;
+  const TempFolder folder;
   const std::filesystem::path file = folder / "scan.csv";
   const Outcome written = RunCli("scan --span 18-24 --no-angles --out " + file.string() + moment);
   ASSERT_EQ(written.exit_code, 0) << written.err;
@@ -207,53 +211,40 @@ TEST(QuorvaneCli, AScanInANamedZoneSaysWhenTheClocksChange) {
             "(scored with TZ = -1)\n");
 }
 
-std::string FileText(const std::filesystem::path& file) {
-  std::string text;
-  if (std::FILE* in = std::fopen(file.c_str(), "rb")) {
-    std::array<char, 4096> buffer{};
-    std::size_t read = 0;
-    while ((read = std::fread(buffer.data(), 1, buffer.size(), in)) > 0) text.append(buffer.data(), read);
-    std::fclose(in);
-  }
-  return text;
-}
-
 TEST(QuorvaneCli, ScanPlotsTheGraphAsPngSvgOrPdfWithoutADisplay) {
   const std::string moment = " --date 2026-12-31 --time 09:00 --zone 0 --lon 0w00 --lat 51n29";
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("quorvane_cli_plot_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(folder);
+  const TempFolder temp;
+  const std::filesystem::path& folder = temp.path();
   // No display: the command draws offscreen.
-  ::unsetenv("DISPLAY");
-  ::unsetenv("WAYLAND_DISPLAY");
-  ::unsetenv("QT_QPA_PLATFORM");
+  const std::string no_display = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM";
   const std::pair<const char*, std::string> cases[] = {
       {"day.png", "\x89PNG"}, {"day.SVG", "<?xml"}, {"day.pdf", "%PDF-"}};
   for (const auto& [name, start] : cases) {
     const std::filesystem::path file = folder / name;
-    const Outcome outcome = RunCli("scan --span 6-12 --house koch --plot " + file.string() + moment);
+    const Outcome outcome =
+        RunCli("scan --span 6-12 --house koch --plot " + file.string() + moment, no_display);
     ASSERT_EQ(outcome.exit_code, 0) << name << ": " << outcome.err;
     EXPECT_TRUE(outcome.out.empty()) << name;
     EXPECT_TRUE(outcome.err.empty()) << name << ": " << outcome.err;
-    const std::string text = FileText(file);
+    const std::string text = ReadWholeFile(file);
     EXPECT_EQ(text.rfind(start, 0), 0u) << name;
     EXPECT_GT(text.size(), 2000u) << name;
   }
-  EXPECT_NE(FileText(folder / "day.SVG").find("Koch houses"), std::string::npos);
-  EXPECT_NE(FileText(folder / "day.SVG").find("Reduzuzi Dizuvuzada on 12/31/2026"), std::string::npos);
+  EXPECT_NE(ReadWholeFile(folder / "day.SVG").find("Koch houses"), std::string::npos);
+  EXPECT_NE(ReadWholeFile(folder / "day.SVG").find("Reduzuzi Dizuvuzada on 12/31/2026"), std::string::npos);
 
   const std::filesystem::path csv = folder / "day.csv";
   const Outcome both =
-      RunCli("scan --span 6-12 --out " + csv.string() + " --plot " + (folder / "b.png").string() + moment);
+      RunCli("scan --span 6-12 --out " + csv.string() + " --plot " + (folder / "b.png").string() + moment,
+             no_display);
   ASSERT_EQ(both.exit_code, 0) << both.err;
-  EXPECT_EQ(FileText(csv).rfind("Election\r\n", 0), 0u);
-  EXPECT_FALSE(FileText(folder / "b.png").empty());
+  EXPECT_EQ(ReadWholeFile(csv).rfind("Election\r\n", 0), 0u);
+  EXPECT_FALSE(ReadWholeFile(folder / "b.png").empty());
 
   const Outcome unwritable = RunCli("scan --span 6-12 --plot /nonexistent/folder/day.png" + moment);
   EXPECT_EQ(unwritable.exit_code, 1);
   EXPECT_NE(unwritable.err.find("/nonexistent/folder/day.png"), std::string::npos) << unwritable.err;
   EXPECT_EQ(RunCli("scan --plot day.jpg" + moment).exit_code, 2);
-  std::filesystem::remove_all(folder);
 }
 
 TEST(QuorvaneCli, WheelWritesPngSvgAndPdfWithoutADisplay) {
@@ -263,10 +254,9 @@ TEST(QuorvaneCli, WheelWritesPngSvgAndPdfWithoutADisplay) {
     const char* extension;
     std::string start;
   } formats[] = {{"png", "\x89PNG"}, {"svg", "<?xml"}, {"pdf", "%PDF"}};
+  const TempFolder folder;
   for (const auto& format : formats) {
-    const std::filesystem::path file =
-        std::filesystem::temp_directory_path() /
-        ("quorvane_cli_wheel_" + std::to_string(::getpid()) + "." + format.extension);
+    const std::filesystem::path file = folder / (std::string("wheel.") + format.extension);
     // No display of any kind: the command draws through Qt's offscreen platform.
     const Outcome outcome =
         RunCli("wheel --style european --mode declination --size 300 --out " + file.string() + moment,
@@ -279,7 +269,6 @@ TEST(QuorvaneCli, WheelWritesPngSvgAndPdfWithoutADisplay) {
     std::string head(format.start.size(), '\0');
     head.resize(std::fread(head.data(), 1, head.size(), in));
     std::fclose(in);
-    std::filesystem::remove(file);
     EXPECT_EQ(head, format.start) << format.extension;
   }
 }
@@ -330,11 +319,7 @@ TEST(QuorvaneCliFind, JsonScoresAreTheScanFilesValues) {
     const std::smatch& match = *it;
     const Outcome scan = RunCli("scan --date " + match[1].str() + " --time 00:00" + kFindPlace);
     ASSERT_EQ(scan.exit_code, 0) << scan.err;
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = scan.out.find("\r\n", start)) != std::string::npos; start = end + 2) {
-      lines.push_back(scan.out.substr(start, end - start));
-    }
+    const std::vector<std::string> lines = quorvane::core::SplitTextLines(scan.out);
     const int minute = std::stoi(match[2].str()) * 60 + std::stoi(match[3].str());
     ASSERT_GT(lines.size(), static_cast<std::size_t>(7 + minute));
     EXPECT_EQ(match[4].str(), lines[7 + minute]) << match[1] << " " << match[2] << ":" << match[3];
@@ -494,11 +479,11 @@ TEST(QuorvaneCli, OutWritesIntoLinksPipesAndDevicesAndLeavesOtherFilesAlone) {
 
   EXPECT_EQ(RunCli(scan + " --out " + (folder.path() / "link.csv").string()).exit_code, 0);
   EXPECT_TRUE(std::filesystem::is_symlink(folder.path() / "link.csv"));
-  EXPECT_EQ(FileText(target), expected);
+  EXPECT_EQ(ReadWholeFile(target), expected);
 
   EXPECT_EQ(RunCli(scan + " --out " + (folder.path() / "day.csv").string()).exit_code, 0);
-  EXPECT_EQ(FileText(folder.path() / "day.csv"), expected);
-  EXPECT_EQ(FileText(folder.path() / "day.csv.part"), "the user's own file");
+  EXPECT_EQ(ReadWholeFile(folder.path() / "day.csv"), expected);
+  EXPECT_EQ(ReadWholeFile(folder.path() / "day.csv.part"), "the user's own file");
 
   // Standard output is a pipe here: --out /dev/stdout writes into it.
   const Outcome piped = RunCli(scan + " --out /dev/stdout");
@@ -528,7 +513,7 @@ TEST(QuorvaneCli, SpecialFilesInTheProgramFolderAreReportedNotRead) {
 
 TEST(QuorvaneCli, OptionsThatEndEarlyAreWarnedAboutOnce) {
   CliHome home;
-  std::string options = FileText(home.path() / "OPTIONS.OPT");
+  std::string options = ReadWholeFile(home.path() / "OPTIONS.OPT");
   std::size_t at = 0;
   for (int line = 0; line < 100; ++line) at = options.find('\n', at) + 1;
   home.Write("OPTIONS.OPT", options.substr(0, at) + "\r\n" + options.substr(at));

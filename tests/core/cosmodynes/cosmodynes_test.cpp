@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "analysis/cosmodynes/cosmodynes_report.h"
-#include "base/picture_format.h"
 #include "engine/body_names.h"
 #include "engine/enabled_bodies.h"
 #include "report/report_context.h"

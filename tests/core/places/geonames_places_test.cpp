@@ -3,10 +3,10 @@
 #include "places/geonames_places.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
+
+#include "support/temp_folder.h"
 
 namespace quorvane::core {
 namespace {
@@ -61,16 +61,13 @@ TEST(LoadGeonamesPlaces, AMissingLibraryIsAClearMessage) {
 }
 
 TEST(LoadGeonamesPlaces, ACorruptedLibraryFileIsAClearMessage) {
-  const std::filesystem::path file =
-      std::filesystem::temp_directory_path() / ("quorvane_geonames_" + std::to_string(::getpid()) + ".so.0");
-  {
-    std::ofstream(file, std::ios::binary) << "\x7f"
-                                             "ELF but nothing else";
-  }
+  const testing_support::TempFolder folder;
+  const std::filesystem::path file = folder.Write("libgeonames.so.0",
+                                                  "\x7f"
+                                                  "ELF but nothing else");
   std::string error;
   EXPECT_FALSE(LoadGeonamesPlaces(error, file.string()).has_value());
   EXPECT_NE(error.find("cannot be opened"), std::string::npos) << error;
-  std::filesystem::remove(file);
 }
 
 TEST(LoadGeonamesPlaces, ALibraryWithoutTheCityTableIsAClearMessage) {

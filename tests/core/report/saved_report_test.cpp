@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "support/temp_folder.h"
 
@@ -90,10 +88,7 @@ TEST(SaveReportBuffer, WritesTheBufferOrSaysWhyNot) {
   lines.AppendLine("first");
   lines.AppendLine("second");
   ASSERT_TRUE(SaveReportBuffer(lines, file, 61.0f, notifier));
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  EXPECT_EQ(text.str(), "first\r\nsecond\r\n\r\n\f\r\n");
+  EXPECT_EQ(testing_support::ReadWholeFile(file), "first\r\nsecond\r\n\r\n\f\r\n");
 
   notifier.notices.clear();
   EXPECT_FALSE(SaveReportBuffer(lines, "/nonexistent/folder/REPORT.DOC", 61.0f, notifier));

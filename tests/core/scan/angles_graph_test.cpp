@@ -1,7 +1,6 @@
 // Reading the scan file back for the angles graph, its vertical scale and its labels.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -11,6 +10,7 @@
 #include "scan/angles_graph_labels.h"
 #include "scan/angles_graph_scale.h"
 #include "scan/day_scan.h"
+#include "support/temp_folder.h"
 
 namespace quorvane::core {
 namespace {
@@ -151,8 +151,7 @@ TEST(AnglesGraphFile, OnlyBadValuesLeaveNothingToDraw) {
 }
 
 TEST(AnglesGraphFile, TheFileTheScanWritesReadsBackValueForValue) {
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("quorvane_angles_graph_" + std::to_string(::getpid()));
+  const testing_support::TempFolder folder;
   DayScan scan;
   scan.date_text = "13/12/2026";
   scan.start_hour = 6;
@@ -160,10 +159,9 @@ TEST(AnglesGraphFile, TheFileTheScanWritesReadsBackValueForValue) {
   scan.length_minutes = 360;
   for (int i = 0; i <= 360; ++i) scan.values.push_back(static_cast<float>(i % 37) * 1.25f - 20.0f);
   RecordingNotifier notifier;
-  ASSERT_TRUE(WriteDayScanFile(folder, scan, notifier));
+  ASSERT_TRUE(WriteDayScanFile(folder.path(), scan, notifier));
 
-  const auto graph = ReadAnglesGraphFile(DayScanFilePath(folder), notifier);
-  std::filesystem::remove_all(folder);
+  const auto graph = ReadAnglesGraphFile(DayScanFilePath(folder.path()), notifier);
   ASSERT_TRUE(graph);
   EXPECT_TRUE(notifier.notices.empty());
   EXPECT_EQ(graph->date_text, "13/12/2026");

@@ -282,10 +282,8 @@ TEST(WriteDayScanFile, CreatesTheAnglesFolder) {
   scan.values = {1.5f, 2.0f};
   RecordingNotifier notifier;
   ASSERT_TRUE(WriteDayScanFile(folder.path(), scan, notifier));
-  std::ifstream in(folder / "angles" / "temp.csv", std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  EXPECT_EQ(text.str(), "Election\r\n1/2/2026\r\n12\r\n0\r\n0\r\n1440\r\n1\r\n1.5\r\n2\r\n");
+  EXPECT_EQ(testing_support::ReadWholeFile(folder / "angles" / "temp.csv"),
+            "Election\r\n1/2/2026\r\n12\r\n0\r\n0\r\n1440\r\n1\r\n1.5\r\n2\r\n");
   EXPECT_TRUE(notifier.notices.empty());
 }
 

@@ -5,8 +5,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,22 +20,9 @@ using namespace body;
 
 const fs::path kShippedData = QUORVANE_SOURCE_DATA_DIR;
 
-std::string ReadFile(const fs::path& path) { return testing_support::ReadWholeFile(path); }
-
-void WriteFile(const fs::path& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << text;
-}
-
-// A program folder of its own per test, seeded with the shipped tables.
-class SeededFolder : public testing_support::ScratchTableFolder {
- public:
-  SeededFolder() : ScratchTableFolder(kShippedData) {}
-};
-
-std::string Repeated(const std::string& item, int count) {
-  return testing_support::RepeatedItems(item, count);
-}
+using testing_support::ReadWholeFile;
+using testing_support::RepeatedItems;
+using testing_support::ScratchTableFolder;
 
 // --- Reading the numbers ---------------------------------------------------------------------
 
@@ -162,8 +147,8 @@ class DamagedFileTest : public ::testing::TestWithParam<DamagedFileCase> {};
 
 TEST_P(DamagedFileTest, OneWarningNamingTheFile) {
   const DamagedFileCase& c = GetParam();
-  SeededFolder folder;
-  WriteFile(folder.path() / std::string(c.file), c.text);
+  const ScratchTableFolder folder(kShippedData);
+  folder.Write(c.file, c.text);
   DataTables tables;
   const Notices notices = LoadDataTables({folder.path(), folder.path()}, tables).notices;
   ASSERT_EQ(notices.size(), 1u);
@@ -177,21 +162,21 @@ TEST_P(DamagedFileTest, OneWarningNamingTheFile) {
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedFileTest,
     ::testing::Values(DamagedFileCase{"AlmutenOutOfRange", kAlmutenDay1File,
-                                      Repeated("1", 100) + "11," + Repeated("1", 260),
+                                      RepeatedItems("1", 100) + "11," + RepeatedItems("1", 260),
                                       "the entry of degree 100 is 11", false, true},
-                      DamagedFileCase{"AlmutenWord", kAlmutenNight2File, "0,0,abc," + Repeated("0", 358),
+                      DamagedFileCase{"AlmutenWord", kAlmutenNight2File, "0,0,abc," + RepeatedItems("0", 358),
                                       "item 3 (\"abc\") is not a whole number", true, false},
-                      DamagedFileCase{"AlmutenShort", kAlmutenNight1File, Repeated("3", 200),
+                      DamagedFileCase{"AlmutenShort", kAlmutenNight1File, RepeatedItems("3", 200),
                                       "it holds 200 numbers where 360", true, false},
-                      DamagedFileCase{"HcDataShort", kHcDataFile, Repeated("0", 100),
+                      DamagedFileCase{"HcDataShort", kHcDataFile, RepeatedItems("0", 100),
                                       "it holds 100 numbers where 121", true, true},
                       DamagedFileCase{"RadiusWord", kRadiusDataFile, "200,x", "item 2", true, true}),
     [](const ::testing::TestParamInfo<DamagedFileCase>& info) { return std::string(info.param.name); });
 
 TEST(LoadDataTables, LongerFileStopsAtTheTableEnd) {
-  SeededFolder folder;
-  WriteFile(folder.path() / "HCDATA.DAT", Repeated("7", 400));
-  WriteFile(folder.path() / "ALMUTD1.DAT", Repeated("5", 361) + "not,read,99\n");
+  const ScratchTableFolder folder(kShippedData);
+  folder.Write("HCDATA.DAT", RepeatedItems("7", 400));
+  folder.Write("ALMUTD1.DAT", RepeatedItems("5", 361) + "not,read,99\n");
   DataTables tables;
   EXPECT_TRUE(LoadDataTables({folder.path(), folder.path()}, tables).notices.empty());
   EXPECT_EQ(tables.hc_data.Count(), 121);
@@ -200,8 +185,8 @@ TEST(LoadDataTables, LongerFileStopsAtTheTableEnd) {
 }
 
 TEST(LoadDataTables, AlmutenTableOf360EntriesIsEnough) {
-  SeededFolder folder;
-  WriteFile(folder.path() / "ALMUTN1.DAT", Repeated("10", 360));
+  const ScratchTableFolder folder(kShippedData);
+  folder.Write("ALMUTN1.DAT", RepeatedItems("10", 360));
   DataTables tables;
   EXPECT_TRUE(LoadDataTables({folder.path(), folder.path()}, tables).notices.empty());
   EXPECT_EQ(tables.almuten_night1.Count(), 360);
@@ -214,14 +199,14 @@ TEST(AlmutenFiles, ShippedFilesEqualTheGeneratorsOutput) {
   const std::vector<tools::GeneratedFile> files = tools::GenerateAlmutenFiles();
   ASSERT_EQ(files.size(), 4u);
   for (const tools::GeneratedFile& file : files) {
-    EXPECT_EQ(ReadFile(kShippedData / file.name), file.text)
+    EXPECT_EQ(ReadWholeFile(kShippedData / file.name), file.text)
         << file.name << " differs from the generator: run almuten_tables " << kShippedData.string();
   }
 }
 
 TEST(AlmutenFiles, DrawingTablesShipWithTheirFullCount) {
-  EXPECT_EQ(ParseDataTable(ReadFile(kShippedData / "HCDATA.DAT"), 1000).values.size(), 121u);
-  EXPECT_EQ(ParseDataTable(ReadFile(kShippedData / "RADIUS.DAT"), 1000).values.size(), 361u);
+  EXPECT_EQ(ParseDataTable(ReadWholeFile(kShippedData / "HCDATA.DAT"), 1000).values.size(), 121u);
+  EXPECT_EQ(ParseDataTable(ReadWholeFile(kShippedData / "RADIUS.DAT"), 1000).values.size(), 361u);
 }
 
 // Almutens worked out by hand from the rulers: domicile 5, exaltation 4, triplicity 3, term 2,
@@ -275,7 +260,7 @@ TEST(AlmutenFiles, Index360RepeatsDegreeZero) {
 }
 
 TEST(LoadDataTables, APipeOrAFolderInPlaceOfATableIsReportedNotRead) {
-  SeededFolder folder;
+  const ScratchTableFolder folder(kShippedData);
   fs::remove(folder.path() / "ALMUTD1.DAT");
   ASSERT_EQ(::mkfifo((folder.path() / "ALMUTD1.DAT").c_str(), 0600), 0);
   fs::remove(folder.path() / "RADIUS.DAT");

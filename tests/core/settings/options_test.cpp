@@ -2,8 +2,6 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "settings/leading_number.h"
 #include "settings/option_values.h"
@@ -12,12 +10,7 @@
 namespace quorvane::core {
 namespace {
 
-std::string ReadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using testing_support::ReadWholeFile;
 
 TEST(LineValue, ReadsTheLeadingNumberOfTheFirstSevenCharacters) {
   struct Case {
@@ -175,8 +168,9 @@ TEST(LoadOptions, AMissingFileIsReportedAndChangesNothing) {
 
 TEST(ShippedOptions, EveryLineHasAValueAndADescription) {
   const std::filesystem::path data = QUORVANE_SOURCE_DATA_DIR;
-  const std::string options_text = ReadFile(data / "OPTIONS.OPT");
-  EXPECT_EQ(options_text, ReadFile(data / "OPTIONS.MST")) << "the master copy holds the shipped defaults";
+  const std::string options_text = ReadWholeFile(data / "OPTIONS.OPT");
+  EXPECT_EQ(options_text, ReadWholeFile(data / "OPTIONS.MST"))
+      << "the master copy holds the shipped defaults";
   std::istringstream lines(options_text);
   std::string line;
   int count = 0;

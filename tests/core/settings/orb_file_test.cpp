@@ -4,9 +4,10 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
+
+#include "support/temp_folder.h"
 
 namespace quorvane::core {
 namespace {
@@ -75,22 +76,9 @@ TEST(ParseOrbTable, ReadsAtMostSeventeenLines) {
 
 class LoadOrbTableTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ =
-        fs::path(::testing::TempDir()) /
-        ("orb_file_test_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
+  fs::path Write(const std::string& name, const std::string& text) { return folder_.Write(name, text); }
 
-  fs::path Write(const std::string& name, const std::string& text) {
-    const fs::path path = folder_ / name;
-    std::ofstream(path, std::ios::binary) << text;
-    return path;
-  }
-
-  fs::path folder_;
+  testing_support::TempFolder folder_;
 };
 
 TEST_F(LoadOrbTableTest, ReadsTheShippedNatalOrbs) {
@@ -115,7 +103,7 @@ TEST_F(LoadOrbTableTest, ReadsAChosenFile) {
 
 TEST_F(LoadOrbTableTest, AMissingOrUnreadableFileKeepsThePreviousOrbsAndSaysSo) {
   ASSERT_EQ(::mkfifo((folder_ / "PIPE.ORB").c_str(), 0600), 0);
-  for (const fs::path& path : {folder_ / "MISSING.ORB", folder_, folder_ / "PIPE.ORB"}) {
+  for (const fs::path& path : {folder_ / "MISSING.ORB", folder_.path(), folder_ / "PIPE.ORB"}) {
     OrbTable orbs = Nines();
     const LoadReport report = LoadOrbTable(path, orbs);
     EXPECT_FALSE(report.loaded) << path;

@@ -14,6 +14,7 @@
 
 #include "app/find_elections_dialog.h"
 #include "base/picture_format.h"
+#include "base/text_lines.h"
 #include "finder/found_election_text.h"
 #include "gui/app/desktop_run.h"
 #include "scan/day_scan.h"
@@ -274,12 +275,7 @@ class FindElectionsTest : public QObject {
     QVERIFY(!window->model().clock_running());
     // The scan file holds the whole day; the found minute has the score found.
     const std::string scan = testing_support::ReadWholeFile(window->model().DayScanFile());
-    std::vector<std::string> lines;
-    for (std::size_t start = 0; start < scan.size();) {
-      const std::size_t end = scan.find("\r\n", start);
-      lines.push_back(scan.substr(start, end - start));
-      start = end + 2;
-    }
+    const std::vector<std::string> lines = core::SplitTextLines(scan);
     QCOMPARE(lines.size(), std::size_t{7 + 1441});
     QCOMPARE(lines[1], std::string("1/2/2027"));
     const int minute = time.left(2).toInt() * 60 + time.right(2).toInt();

@@ -5,8 +5,6 @@
 
 #include <QtTest>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "almuten_generator.h"
 #include "graphics/wheel_geometry.h"
@@ -21,23 +19,15 @@ namespace {
 
 const fs::path kShippedData = QUORVANE_SOURCE_DATA_DIR;
 
-std::string ReadFile(const fs::path& path) { return testing_support::ReadWholeFile(path); }
-
-// A program folder of its own, seeded with the shipped tables.
-class ProgramFolder : public testing_support::ScratchTableFolder {
- public:
-  ProgramFolder() : ScratchTableFolder(kShippedData) {}
-};
+using testing_support::ReadWholeFile;
+using testing_support::RepeatedItems;
+using testing_support::ScratchTableFolder;
 
 // The folder's tables, their loading messages told to `notifier`.
 core::DataTables LoadTables(const fs::path& folder, core::Notifier& notifier) {
   core::DataTables tables;
   for (core::Notice& notice : core::LoadDataTables({folder, folder}, tables).notices) notifier.Notify(notice);
   return tables;
-}
-
-std::string Repeated(const std::string& item, int count) {
-  return testing_support::RepeatedItems(item, count);
 }
 
 }  // namespace
@@ -47,8 +37,8 @@ class WheelTablesTest : public QObject {
 
  private slots:
   void shippedFilesEqualTheGeneratorsOutput() {
-    QCOMPARE(ReadFile(kShippedData / "RADIUS.DAT"), tools::FormatDataTable(GeneratedRadiusTable()));
-    QCOMPARE(ReadFile(kShippedData / "HCDATA.DAT"), tools::FormatDataTable(GeneratedHcDataTable()));
+    QCOMPARE(ReadWholeFile(kShippedData / "RADIUS.DAT"), tools::FormatDataTable(GeneratedRadiusTable()));
+    QCOMPARE(ReadWholeFile(kShippedData / "HCDATA.DAT"), tools::FormatDataTable(GeneratedHcDataTable()));
   }
 
   void generatedRadiiFitTheRing() {
@@ -90,7 +80,7 @@ class WheelTablesTest : public QObject {
   }
 
   void missingTableIsSaidOnceAndTheSectorRadiiServe() {
-    ProgramFolder folder;
+    const ScratchTableFolder folder(kShippedData);
     fs::remove(folder.path() / "RADIUS.DAT");
     core::RecordingNotifier notifier;
     const WheelTables tables = WheelTables::FromDataTables(LoadTables(folder.path(), notifier), notifier);
@@ -106,8 +96,8 @@ class WheelTablesTest : public QObject {
   }
 
   void shortTableFallsBackToo() {
-    ProgramFolder folder;
-    folder.Write(core::kHcDataFile, Repeated("190", 60));
+    const ScratchTableFolder folder(kShippedData);
+    folder.Write(core::kHcDataFile, RepeatedItems("190", 60));
     core::RecordingNotifier notifier;
     const WheelTables tables = WheelTables::FromDataTables(LoadTables(folder.path(), notifier), notifier);
     QCOMPARE(notifier.notices.size(), std::size_t{1});
@@ -117,9 +107,9 @@ class WheelTablesTest : public QObject {
   }
 
   void radiiOffTheRingAreRefusedWithOneMessagePerFile() {
-    ProgramFolder folder;
-    folder.Write(core::kRadiusDataFile, Repeated("150", 100) + "0," + Repeated("150", 260));
-    folder.Write(core::kHcDataFile, Repeated("400", 121));
+    const ScratchTableFolder folder(kShippedData);
+    folder.Write(core::kRadiusDataFile, RepeatedItems("150", 100) + "0," + RepeatedItems("150", 260));
+    folder.Write(core::kHcDataFile, RepeatedItems("400", 121));
     core::RecordingNotifier notifier;
     const WheelTables tables = WheelTables::FromDataTables(LoadTables(folder.path(), notifier), notifier);
     QCOMPARE(notifier.notices.size(), std::size_t{2});
