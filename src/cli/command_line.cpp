@@ -10,6 +10,7 @@
 #include "cli/moment_checks.h"
 #include "cli/option_names.h"
 #include "cli/place_options.h"
+#include "engine/zoned_moment.h"
 
 namespace quorvane::cli {
 namespace {
@@ -326,7 +327,7 @@ ChartRequest ResolveChartRequest(const MomentArguments& moment, const core::Opti
                        moment.place || moment.tz;
   request.settings.clock_running = !entered;
   if (!entered) {
-    request.zone = HomeClockZone(options, input);
+    request.zone = core::HomeClockZone(options, input.time_zone);
     return request;
   }
 

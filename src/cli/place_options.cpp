@@ -84,10 +84,6 @@ core::Place FindPlace(const std::string& query, const core::PlaceDatabase& place
   throw UsageError(message);
 }
 
-core::ClockZone HomeClockZone(const core::OptionValues& options, const core::ChartInput& input) {
-  return core::ClockZone::Named(options.HomeZoneName()).value_or(core::ClockZone::Fixed(input.time_zone));
-}
-
 void ApplyPlaceAndZone(const MomentArguments& moment, const core::OptionValues& options,
                        const PlaceLoader& load_places, ChartRequest& request) {
   if (moment.place && (moment.longitude || moment.latitude)) {

@@ -16,10 +16,6 @@ core::PlaceDatabase LoadSystemPlaces();
 // begin with it).
 core::Place FindPlace(const std::string& query, const core::PlaceDatabase& places);
 
-// The zone of the clock-following chart: the home zone by name when the options name a known one,
-// otherwise the fixed zone the input already carries.
-core::ClockZone HomeClockZone(const core::OptionValues& options, const core::ChartInput& input);
-
 // Applies --place and --tz to an entered request, after the date, time and the other place
 // options: --place sets longitude and latitude and, without --zone or --tz, the zone; --tz names
 // the zone. Without either, a home zone name of the options gives the zone of the entered date.

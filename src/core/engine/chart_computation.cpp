@@ -205,11 +205,7 @@ ChartInput TakeMomentFromClock(const Clock& clock, const OptionValues& options) 
   input.year = now.year;
   SetHour24(input, now.hour);
   input.minute = now.minute;
-  input.time_zone = options[option::kHomeTimeZone];
-  // A named home zone gives the offset of the day, so the clock chart is right all year.
-  if (const std::optional<ClockZone> home_zone = ClockZone::Named(options.HomeZoneName())) {
-    ApplyClockZone(*home_zone, input);
-  }
+  ApplyClockZone(HomeClockZone(options, options[option::kHomeTimeZone]), input);
   input.long_deg = options.Rounded(option::kHomeLongitudeDegrees);
   input.long_min = options.Rounded(option::kHomeLongitudeMinutes);
   input.is_west = !options.IsSet(option::kHomeLongitudeEast);

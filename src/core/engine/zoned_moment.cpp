@@ -14,6 +14,10 @@ LocalTimeOffset ApplyClockZone(const ClockZone& zone, ChartInput& input) {
   return offset;
 }
 
+ClockZone HomeClockZone(const OptionValues& options, double fixed_hours) {
+  return ClockZone::Named(options.HomeZoneName()).value_or(ClockZone::Fixed(fixed_hours));
+}
+
 void SetCoordinates(double longitude, double latitude, ChartInput& input) {
   const DegreesAndMinutes east = ToDegreesAndMinutes(longitude);
   input.long_deg = east.degrees;

@@ -117,9 +117,7 @@ bool ElectionModel::ComputeInto(const ChartInput& input, Outcome& outcome) {
   }
   input_ = chart->input;
   if (clock_running_) {
-    // The clock's moment is read in the home zone: named when the options name one.
-    const std::optional<ClockZone> home = ClockZone::Named(options_.HomeZoneName());
-    zone_ = home ? *home : ClockZone::Fixed(input_.time_zone);
+    zone_ = HomeClockZone(options_, input_.time_zone);
   }
   chart_ = std::move(chart);
   // A chosen orb file holds until the next chart computation.
