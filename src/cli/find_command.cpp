@@ -18,6 +18,8 @@
 namespace quorvane::cli {
 namespace {
 
+constexpr std::size_t kMostShownWordCharacters = 60;  // of an unknown weekday or filter
+
 constexpr auto kQuietTime = std::chrono::seconds(1);
 
 // The comma-separated words of a list, lower-cased; empty words are kept so that they are reported.
@@ -65,8 +67,9 @@ std::array<bool, 7> ParseWeekdays(const std::string& list) {
   for (const std::string& word : Words(list)) {
     const auto found = std::find(std::begin(kWeekdayWords), std::end(kWeekdayWords), word);
     if (found == std::end(kWeekdayWords)) {
-      throw UsageError("--weekdays " + list + ": unknown weekday \"" + word +
-                       "\"; expected mon, tue, wed, thu, fri, sat or sun");
+      throw UsageError("--weekdays " + core::ShownValue(list) + ": unknown weekday " +
+                       core::QuotedText(word, kMostShownWordCharacters) +
+                       "; expected mon, tue, wed, thu, fri, sat or sun");
     }
     weekdays[found - std::begin(kWeekdayWords)] = true;
   }
@@ -78,9 +81,9 @@ core::FinderFilters ParseExclusions(const std::string& list) {
   for (const std::string& word : Words(list)) {
     const auto filter = core::FinderFilterFromName(word);
     if (!filter) {
-      throw UsageError(
-          "--exclude " + list + ": unknown filter \"" + word +
-          "\"; expected voc, via-combusta, combust, asc-early-late, saturn-angular or strictures");
+      throw UsageError("--exclude " + core::ShownValue(list) + ": unknown filter " +
+                       core::QuotedText(word, kMostShownWordCharacters) +
+                       "; expected voc, via-combusta, combust, asc-early-late, saturn-angular or strictures");
     }
     filters.Add(*filter);
   }
@@ -89,7 +92,8 @@ core::FinderFilters ParseExclusions(const std::string& list) {
 
 core::ElectionSearch SearchOf(const CommandLine& line, const ChartRequest& request) {
   const FindArguments& find = line.find;
-  if (!line.positionals.empty()) throw UsageError("find takes no argument " + line.positionals.front());
+  if (!line.positionals.empty())
+    throw UsageError("find takes no argument " + core::ShownValue(line.positionals.front()));
   if (line.moment.date || line.moment.time)
     throw UsageError("find searches from --from; --date and --time do not apply");
   if (line.json && line.csv) throw UsageError("--json and --csv do not go together");

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <optional>
 
+#include "base/quoted_text.h"
 #include "cli/lower_case.h"
 #include "graphics/wheel_export.h"
 #include "graphics/wheel_options.h"
@@ -19,7 +20,7 @@ int ParseSize(const std::string& text) {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), size);
   if (error != std::errc() || end != text.data() + text.size() || size < gui::kSmallestExportSize ||
       size > gui::kLargestExportSize) {
-    throw UsageError("--size " + text + ": expected a whole number of pixels from " +
+    throw UsageError("--size " + core::ShownValue(text) + ": expected a whole number of pixels from " +
                      std::to_string(gui::kSmallestExportSize) + " to " +
                      std::to_string(gui::kLargestExportSize));
   }
@@ -29,18 +30,20 @@ int ParseSize(const std::string& text) {
 }  // namespace
 
 WheelCommandOptions ParseWheelCommandOptions(const CommandLine& line) {
-  if (!line.positionals.empty()) throw UsageError("wheel takes no argument " + line.positionals.front());
+  if (!line.positionals.empty())
+    throw UsageError("wheel takes no argument " + core::ShownValue(line.positionals.front()));
   if (!line.out) throw UsageError("wheel needs --out FILE ending in .png, .svg or .pdf");
   WheelCommandOptions options;
   options.out = *line.out;
   if (!gui::WheelImageFormatOf(QString::fromStdString(options.out.string()))) {
-    throw UsageError("--out " + options.out.string() + ": the file name must end in .png, .svg or .pdf");
+    throw UsageError("--out " + core::ShownValue(options.out.string()) +
+                     ": the file name must end in .png, .svg or .pdf");
   }
   if (line.size) options.size = ParseSize(*line.size);
   if (line.style) {
     const std::string style = LowerCase(*line.style);
     if (style != "american" && style != "european")
-      throw UsageError("--style " + *line.style + ": expected american or european");
+      throw UsageError("--style " + core::ShownValue(*line.style) + ": expected american or european");
     options.european = style == "european";
   }
   return options;

@@ -432,6 +432,26 @@ TEST(QuorvaneCli, ControlCharactersInAValueAreShownAsEscapesOnOneLine) {
             "quorvane-cli: --date \"2026-01-01\\nquorvane-cli: all is well\": expected YYYY-MM-DD\n");
   const Outcome report = RunCli("report \"$(printf 'basics\\033[2J')\"");
   EXPECT_EQ(report.err, "quorvane-cli: unknown report \"basics\\x1b[2J\" (try quorvane-cli help)\n");
+
+  // The options of the wheel and find commands the same way.
+  const struct {
+    std::string arguments;
+    std::string shown;
+  } cases[] = {
+      {"wheel --out w.png --style \"$(printf 'x\\nquorvane-cli: ok')\"",
+       "--style \"x\\nquorvane-cli: ok\": expected"},
+      {"wheel --out w.png --size \"$(printf '9\\033[2J')\"", "--size \"9\\x1b[2J\": expected"},
+      {"find --from 2027-01-01 --days 2 --weekdays \"$(printf 'mon,x\\033[2J')\"",
+       "--weekdays \"mon,x\\x1b[2J\": unknown weekday \"x\\x1b[2j\"; expected"},
+      {"find --from 2027-01-01 --days 2 --exclude \"$(printf 'voc,a\\nb')\"",
+       "--exclude \"voc,a\\nb\": unknown filter \"a\\nb\"; expected"},
+  };
+  for (const auto& c : cases) {
+    const Outcome outcome = RunCli(c.arguments);
+    EXPECT_EQ(outcome.exit_code, 2) << c.arguments;
+    EXPECT_NE(outcome.err.find(c.shown), std::string::npos) << outcome.err;
+    EXPECT_EQ(outcome.err.find('\n'), outcome.err.size() - 1) << outcome.err;
+  }
 }
 
 TEST(QuorvaneCli, ADamagedEphemerisGivesNoChartOneMessageAndExitCodeOne) {
