@@ -86,6 +86,9 @@ AnglesGraphLayout LayOutAnglesGraph(const QRectF& target, const AnglesGraphConte
   const double line = metrics.height();
   const double pad = 0.6 * line;
   const double tick_length = 0.4 * line;
+  const double label_gap = 0.3 * line;  // between a value label and its tick, a tick and a time label
+  layout.line_height = line;
+  layout.tick_length = tick_length;
   const double time_label_width = std::max(metrics.horizontalAdvance(QStringLiteral("12:00 am")),
                                            metrics.horizontalAdvance(QStringLiteral("12:00 pm")));
 
@@ -99,12 +102,13 @@ AnglesGraphLayout LayOutAnglesGraph(const QRectF& target, const AnglesGraphConte
   }
   const double left =
       target.left() + pad +
-      std::max(WidestValueLabel(content, metrics) + tick_length + 0.3 * line, time_label_width / 2);
+      std::max(WidestValueLabel(content, metrics) + tick_length + label_gap, time_label_width / 2);
   const double right = target.right() - pad - time_label_width / 2;
   const double top = layout.caption_band.bottom() + pad + 1.2 * line +
                      (content.notes.isEmpty() ? 0.0 : layout.notes_band.height() + 0.2 * line);
-  const double bottom = target.bottom() - pad - read_out_height - line - tick_length - 0.3 * line;
+  const double bottom = target.bottom() - pad - read_out_height - line - tick_length - label_gap;
   layout.plot = QRectF(QPointF(left, top), QPointF(std::max(right, left + 1), std::max(bottom, top + 1)));
+  layout.value_labels_right = layout.plot.left() - tick_length - label_gap;
 
   layout.label_interval =
       TimeLabelInterval(time_label_width + 0.5 * line, layout.plot.width(), content.graph.length_minutes);

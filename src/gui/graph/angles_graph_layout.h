@@ -21,14 +21,17 @@ struct TimeAxisLabel {
 // Where the parts of the graph go on a target rectangle, in device pixels. The logical plot
 // (640 x 480 units) is mapped onto `plot`; text keeps its device size around it.
 struct AnglesGraphLayout {
-  QFont font;                    // the text font, sized in device pixels for this target
-  double pen_unit = 1;           // device pixels of a one-point line
-  QRectF plot;                   // where the logical plot lands
-  QRectF caption_band;           // the caption line above the plot
-  QRectF notes_band;             // the content's notes under the caption, one line each; empty without
-  QRectF read_out_band;          // empty when the picture has no read-out line
-  int label_interval = 60;       // minutes between time labels
-  int minor_tick_interval = 15;  // minutes between unlabelled time ticks
+  QFont font;                     // the text font, sized in device pixels for this target
+  double pen_unit = 1;            // device pixels of a one-point line
+  double line_height = 0;         // device pixels of one line of text
+  double tick_length = 0;         // device pixels of a labelled tick
+  double value_labels_right = 0;  // the device x where the value labels end, left of their ticks
+  QRectF plot;                    // where the logical plot lands
+  QRectF caption_band;            // the caption line above the plot
+  QRectF notes_band;              // the content's notes under the caption, one line each; empty without
+  QRectF read_out_band;           // empty when the picture has no read-out line
+  int label_interval = 60;        // minutes between time labels
+  int minor_tick_interval = 15;   // minutes between unlabelled time ticks
   std::vector<TimeAxisLabel> time_labels;
   int value_label_every = 1;  // every how many value ticks carry a number
 

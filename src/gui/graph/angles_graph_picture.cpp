@@ -56,9 +56,9 @@ void DrawValueAxis(QPainter& painter, const AnglesGraphLayout& layout, const Ang
                    bool grid_lines) {
   const core::GraphScale& scale = *content.scale;
   const QRectF plot = layout.plot;
-  const QFontMetricsF metrics(layout.font, painter.device());
-  const double tick_length = 0.4 * metrics.height();
-  const double labels_right = plot.left() - tick_length - 0.3 * metrics.height();
+  const double line = layout.line_height;
+  const double tick_length = layout.tick_length;
+  const double labels_right = layout.value_labels_right;
   for (const double tick : scale.ticks) {
     const double y = layout.ToDevice({0.0, scale.HeightOf(tick)}).y();
     if (grid_lines) {
@@ -69,10 +69,10 @@ void DrawValueAxis(QPainter& painter, const AnglesGraphLayout& layout, const Ang
     painter.drawLine(QPointF(plot.left() - tick_length, y), QPointF(plot.left(), y));
     const long long tick_number = std::llround(tick / scale.tick_step);
     if (tick_number % layout.value_label_every != 0) continue;
-    painter.drawText(BoxEndingAt(labels_right, y, metrics.height()), Qt::AlignRight | Qt::AlignVCenter,
+    painter.drawText(BoxEndingAt(labels_right, y, line), Qt::AlignRight | Qt::AlignVCenter,
                      ValueTickText(tick));
   }
-  painter.drawText(BoxEndingAt(labels_right, plot.top() - 1.1 * metrics.height(), metrics.height()),
+  painter.drawText(BoxEndingAt(labels_right, plot.top() - 1.1 * line, line),
                    Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("dynes"));
 }
 
@@ -80,7 +80,7 @@ void DrawTimeAxis(QPainter& painter, const AnglesGraphLayout& layout, const Angl
   const core::AnglesGraph& graph = content.graph;
   const QRectF plot = layout.plot;
   const QFontMetricsF metrics(layout.font, painter.device());
-  const double tick_length = 0.4 * metrics.height();
+  const double tick_length = layout.tick_length;
   painter.setPen(QPen(kAxisGrey, layout.pen_unit));
   for (int minutes = 0; minutes <= graph.length_minutes; ++minutes) {
     if ((graph.start_minute_of_day + minutes) % layout.minor_tick_interval != 0) continue;

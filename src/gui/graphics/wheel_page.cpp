@@ -148,19 +148,27 @@ void PaintList(QPainter& painter, const ListMeasure& list, const QRectF& area, c
   }
 }
 
-}  // namespace
+// The plan of a full page with what its painting needs again: the options and the measured list.
+struct PlannedPage {
+  FullPagePlan plan;
+  WheelOptions options;
+  ListMeasure list;
+};
 
-FullPagePlan PlanFullPage(const QRectF& page, const WheelScene& scene, const core::OrbTable* orbs,
-                          const TextMetrics& metrics) {
-  const WheelOptions options = ResolveWheelOptions(scene.options, WheelSurface::kPrinter);
+PlannedPage PlanPage(const QRectF& page, const WheelScene& scene, const core::OrbTable* orbs,
+                     const TextMetrics& metrics) {
+  PlannedPage planned;
+  planned.options = ResolveWheelOptions(scene.options, WheelSurface::kPrinter);
+  const WheelOptions& options = planned.options;
   const double chart_scale = PrintedChartScale(scene.style);
   const bool landscape = page.width() > page.height();
   const double side = std::min(page.width(), page.height());
   const std::vector<PrintedAspect> aspects = options.print_aspects && orbs != nullptr
                                                  ? PrintedAspects(scene.chart, scene.enabled, *orbs)
                                                  : std::vector<PrintedAspect>{};
-  const ListMeasure list = MeasureList(aspects, scene, options, metrics);
-  FullPagePlan plan;
+  planned.list = MeasureList(aspects, scene, options, metrics);
+  const ListMeasure& list = planned.list;
+  FullPagePlan& plan = planned.plan;
   plan.aspect_count = aspects.size();
   double square = side;
   for (double share = 1.0; share >= kSmallestWheelShare - 1e-9; share -= kWheelShareStep) {
@@ -176,19 +184,25 @@ FullPagePlan PlanFullPage(const QRectF& page, const WheelScene& scene, const cor
   }
   plan.wheel = landscape ? QRectF(page.left(), page.top() + (page.height() - square) / 2.0, square, square)
                          : QRectF(page.left() + (page.width() - square) / 2.0, page.top(), square, square);
-  return plan;
+  return planned;
+}
+
+}  // namespace
+
+FullPagePlan PlanFullPage(const QRectF& page, const WheelScene& scene, const core::OrbTable* orbs,
+                          const TextMetrics& metrics) {
+  return PlanPage(page, scene, orbs, metrics).plan;
 }
 
 void PaintFullPageWheel(QPainter& painter, const QRectF& page, const WheelScene& scene,
                         const core::OrbTable* orbs) {
   const TextMetrics metrics;
-  const FullPagePlan plan = PlanFullPage(page, scene, orbs, metrics);
+  const PlannedPage planned = PlanPage(page, scene, orbs, metrics);
+  const FullPagePlan& plan = planned.plan;
   DrawWheel(painter, plan.wheel, scene, WheelSurface::kPrinter, PrintedChartScale(scene.style), metrics);
   if (plan.aspect_count == 0) return;
-  const WheelOptions options = ResolveWheelOptions(scene.options, WheelSurface::kPrinter);
-  const ListMeasure list =
-      MeasureList(PrintedAspects(scene.chart, scene.enabled, *orbs), scene, options, metrics);
-  PaintList(painter, list, plan.list_area, page, plan.scale, options.printed_aspect_offset * plan.scale);
+  PaintList(painter, planned.list, plan.list_area, page, plan.scale,
+            planned.options.printed_aspect_offset * plan.scale);
 }
 
 QImage RenderWheelImage(const WheelScene& scene, const QSize& size, double pixel_ratio) {
