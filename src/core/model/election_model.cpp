@@ -27,6 +27,14 @@ Outcome NotDone(Notice notice) {
   return outcome;
 }
 
+// Done when the file loaded, with what loading it had to say.
+Outcome OutcomeOf(LoadReport report) {
+  Outcome outcome;
+  outcome.done = report.loaded;
+  outcome.notices = std::move(report.notices);
+  return outcome;
+}
+
 std::vector<BodyId> FailedBodyIds(const Chart& chart) {
   std::vector<BodyId> ids;
   for (const auto& failure : chart.failed_bodies) ids.push_back(failure.first);
@@ -42,15 +50,9 @@ ElectionModel::~ElectionModel() = default;
 
 Outcome ElectionModel::Open(const ProgramFolder& folder) {
   OptionValues options;
-  LoadReport options_report = LoadOptions(folder.Find(kOptionsFileName), options);
-  if (!options_report.loaded) {
-    Outcome outcome;
-    outcome.done = false;
-    outcome.notices = std::move(options_report.notices);
-    return outcome;
-  }
-  Outcome outcome;
-  Append(outcome.notices, std::move(options_report.notices));  // a file that ended early
+  Outcome outcome = OutcomeOf(LoadOptions(folder.Find(kOptionsFileName), options));
+  if (!outcome.done) return outcome;
+  // Loaded, perhaps with a warning about a file that ended early.
   folder_ = folder;
   options_ = options;
   ephemeris_ = std::make_unique<Ephemeris>(std::vector<std::filesystem::path>{folder.user, folder.shipped});
@@ -403,33 +405,21 @@ DetachedElectionSearch ElectionModel::DetachElectionSearch(const ElectionSearch&
 
 Outcome ElectionModel::ReloadOptions() {
   OptionValues options = options_;
-  LoadReport report = LoadOptions(folder_.Find(kOptionsFileName), options);
-  Outcome outcome;
-  outcome.done = report.loaded;
-  outcome.notices = std::move(report.notices);
-  if (report.loaded) options_ = options;
+  Outcome outcome = OutcomeOf(LoadOptions(folder_.Find(kOptionsFileName), options));
+  if (outcome.done) options_ = options;
   return outcome;
 }
 
 Outcome ElectionModel::SelectOrbFile(const std::filesystem::path& file) {
   OrbTable orbs = orbs_;
-  LoadReport report = LoadOrbTable(file, orbs);
-  Outcome outcome;
-  outcome.done = report.loaded;
-  outcome.notices = std::move(report.notices);
-  if (report.loaded) {
+  Outcome outcome = OutcomeOf(LoadOrbTable(file, orbs));
+  if (outcome.done) {
     orb_file_ = file;
     orbs_ = orbs;
   }
   return outcome;
 }
 
-Outcome ElectionModel::ReloadOrbs() {
-  LoadReport report = LoadOrbTable(orb_file_, orbs_);
-  Outcome outcome;
-  outcome.done = report.loaded;
-  outcome.notices = std::move(report.notices);
-  return outcome;
-}
+Outcome ElectionModel::ReloadOrbs() { return OutcomeOf(LoadOrbTable(orb_file_, orbs_)); }
 
 }  // namespace quorvane::core
