@@ -1,18 +1,16 @@
 #include "cli/plot_command.h"
 
 #include <QBuffer>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSvgGenerator>
-#include <cstdio>
-#include <memory>
 
 #include "base/atomic_file_write.h"
 #include "cli/lower_case.h"
+#include "cli/offscreen_application.h"
 #include "graph/angles_graph_picture.h"
 #include "scan/angles_graph_file.h"
 
@@ -29,26 +27,6 @@ PlotFormat FormatOf(const std::filesystem::path& file) {
   if (extension == ".svg") return PlotFormat::kSvg;
   if (extension == ".pdf") return PlotFormat::kPdf;
   return PlotFormat::kPng;
-}
-
-// Qt's notes about the platform (a missing runtime folder and the like) are not the user's
-// concern here; whatever goes wrong with the file is told in the program's own words.
-void DropQtNotes(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  if (type == QtFatalMsg || type == QtCriticalMsg)
-    std::fprintf(stderr, "quorvane-cli: %s\n", qPrintable(message));
-}
-
-// Fonts and painting need an application object; the offscreen platform needs no display,
-// whatever the environment asks for, since the command never shows a window.
-std::unique_ptr<QGuiApplication> ApplicationForPainting() {
-  if (QGuiApplication::instance() != nullptr) return nullptr;
-  qInstallMessageHandler(DropQtNotes);
-  static int argc = 3;
-  static char name[] = "quorvane-cli";
-  static char platform_option[] = "-platform";
-  static char platform[] = "offscreen";
-  static char* argv[] = {name, platform_option, platform, nullptr};
-  return std::make_unique<QGuiApplication>(argc, argv);
 }
 
 bool PaintPng(QIODevice& out, const gui::AnglesGraphContent& content, const gui::AnglesGraphView& view) {
@@ -91,7 +69,7 @@ bool PaintPdf(QIODevice& out, const gui::AnglesGraphContent& content, const gui:
 
 int PlotDayScan(const core::DayScan& scan, core::HouseSystem house_system, const std::filesystem::path& file,
                 core::Notifier& notifier) {
-  const auto application = ApplicationForPainting();
+  const auto application = OffscreenApplication();
   // Through the file's text, so the picture is the one the window draws from angles/temp.csv.
   auto graph = core::ParseAnglesGraph(core::DayScanCsv(scan), notifier);
   if (!graph) return 1;

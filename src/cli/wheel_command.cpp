@@ -1,12 +1,11 @@
 #include "cli/wheel_command.h"
 
-#include <QGuiApplication>
 #include <charconv>
 #include <iostream>
-#include <optional>
 
 #include "base/quoted_text.h"
 #include "cli/lower_case.h"
+#include "cli/offscreen_application.h"
 #include "graphics/wheel_export.h"
 #include "graphics/wheel_options.h"
 #include "graphics/wheel_scene.h"
@@ -51,14 +50,7 @@ WheelCommandOptions ParseWheelCommandOptions(const CommandLine& line) {
 
 int RunWheelCommand(core::ElectionModel& model, const WheelCommandOptions& options,
                     core::Notifier& notifier) {
-  // Drawing text needs a GUI application; the offscreen platform needs no display.
-  char program[] = "quorvane-cli";
-  char platform_option[] = "-platform";
-  char platform[] = "offscreen";
-  char* arguments[] = {program, platform_option, platform, nullptr};
-  int count = 3;
-  std::optional<QGuiApplication> application;
-  if (QCoreApplication::instance() == nullptr) application.emplace(count, arguments);
+  const auto application = OffscreenApplication();
 
   for (core::Notice& notice : model.LoadDataTables().notices) notifier.Notify(notice);
   gui::WheelScene scene;
