@@ -11,6 +11,7 @@
 #include "cli/option_names.h"
 #include "cli/place_options.h"
 #include "engine/zoned_moment.h"
+#include "places/zone_offsets.h"
 
 namespace quorvane::cli {
 namespace {
@@ -193,7 +194,7 @@ float ParseZone(const std::string& text) {
   if (!well_formed || at != text.size()) throw UsageError(expected);
   double hours = 0.0;
   std::from_chars(text.data() + number_start, text.data() + text.size(), hours);
-  if (hours < -13.0 || hours > 12.0) {
+  if (!core::IsChartZone(hours)) {
     throw UsageError("--zone " + ShownValue(text) + ": the zone must lie in -13..12");
   }
   return static_cast<float>(hours);

@@ -118,7 +118,7 @@ void ApplyPlaceAndZone(const MomentArguments& moment, const core::OptionValues& 
     throw UsageError(SkippedOrRepeatedMessage(input, requested->name, offset));
   }
   // A few zones lie beyond what the chart takes (Pacific/Kiritimati is 14 hours east).
-  if (input.time_zone < -13.0f || input.time_zone > 12.0f) {
+  if (!core::IsChartZone(input.time_zone)) {
     throw UsageError(requested->source + ": on " + LocalTimeText(input).substr(0, 10) + " its zone is " +
                      core::ZoneHoursText(input.time_zone) + ", outside the zones a chart takes (-13 to 12)");
   }

@@ -27,7 +27,7 @@ Notices ElectionDataProblems(const ChartInput& input, HouseSystem system) {
   fail_if(input.month < 0 || input.month > 12 || input.year < 0 || input.year > 2099 || input.day < 0 ||
           (month_known && input.year >= 1 && input.day > DaysInMonth(input.month, input.year)));
   fail_if(input.hour < 1 || input.hour > 12 || input.minute < 0 || input.minute > 59);
-  fail_if(!(input.time_zone <= 12.0f && input.time_zone >= -13.0f));
+  fail_if(!IsChartZone(input.time_zone));
   fail_if(input.long_deg < 0 || input.long_min < 0 || input.long_min > 59 ||
           input.long_deg * 60 + input.long_min > 180 * 60);
   fail_if(input.lat_deg < 0 || input.lat_min < 0 || input.lat_min > 59 ||
@@ -48,7 +48,7 @@ Notices HomeDataProblems(const OptionValues& options, HouseSystem system) {
   auto fail_if = [&problems](bool failed) {
     if (failed) problems.push_back(WarningNotice(std::string(kHomeDataMessage)));
   };
-  fail_if(!(zone >= -13.0f && zone <= 12.0f));
+  fail_if(!IsChartZone(zone));
   const std::string& zone_name = options.HomeZoneName();
   if (!zone_name.empty() && !IsKnownTimeZone(zone_name)) {
     problems.push_back(WarningNotice("The home time zone " + ShownValue(zone_name) + " (line " +

@@ -1,12 +1,12 @@
 #include "model/election_form.h"
 
 #include <charconv>
-#include <cmath>
 #include <cstdio>
 #include <limits>
 
 #include "engine/election_data_checks.h"
 #include "engine/moment_steps.h"
+#include "places/zone_offsets.h"
 #include "settings/leading_number.h"
 
 namespace quorvane::core {
@@ -89,7 +89,7 @@ FormCheck CheckElectionForm(const ElectionForm& form, HouseSystem system) {
   fail_if(month > 12 || day > 31 || year > 2099 ||
           (month_known && year >= 1 && day > DaysInMonth(month, year)));
   fail_if(hour > 12 || minute > 59 || (!form.hour.empty() && hour == 0));
-  fail_if(!std::isfinite(zone) || zone > 12.0 || zone < -13.0);
+  fail_if(!IsChartZone(zone));
   fail_if(long_deg > 180 || long_min > 59 || static_cast<long long>(long_deg) * 60 + long_min > 180 * 60);
   fail_if(lat_min > 59 || static_cast<long long>(lat_deg) * 60 + lat_min > 90 * 60);
   if (!check.notices.empty()) return check;

@@ -30,6 +30,10 @@ struct LocalTimeOffset {
   friend bool operator==(const LocalTimeOffset&, const LocalTimeOffset&) = default;
 };
 
+// True for the zones a chart takes: -13 (13 hours east of Greenwich) to 12 (12 hours west). A
+// value that is not a number is none of them.
+inline bool IsChartZone(double hours) { return hours >= -13.0 && hours <= 12.0; }
+
 // True when the system's time-zone database (tzdata) knows the zone: "Europe/Berlin", "UTC".
 // Names that are not IANA zone names (paths, "localtime") are refused.
 bool IsKnownTimeZone(std::string_view zone);

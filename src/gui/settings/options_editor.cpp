@@ -73,7 +73,7 @@ bool OptionsEditor::applyHomeCity(const core::Place& place) {
   }
   const core::LocalDateTime now = home_city_.clock ? home_city_.clock->Now() : core::LocalDateTime{};
   const double hours = zone->OffsetAt(now).hours;
-  if (hours < -13.0 || hours > 12.0) {
+  if (!core::IsChartZone(hours)) {
     notifier().Notify(core::WarningNotice("The zone of " + core::PlaceLabel(place) + " is " +
                                           core::ZoneHoursText(hours) +
                                           " hours now, beyond the -13 to 12 that option 18 takes. The "
