@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/picture_format.h"
+#include "places/clock_zone.h"
 #include "settings/leading_number.h"
 #include "settings/option_values.h"
 
@@ -121,6 +122,25 @@ HomePlaceLines WithHomePlace(std::string_view options_text, const Place& place, 
     line = WithZoneName(line, place.zone);
   }
   result.text = JoinLines(lines, final_break);
+  return result;
+}
+
+HomeCityLines WithHomeCity(std::string_view options_text, const Place& place, const LocalDateTime& now) {
+  HomeCityLines result;
+  const std::optional<ClockZone> zone = ClockZone::Named(place.zone);
+  if (!zone) {
+    result.lines.problem = "The time zone " + place.zone + " of " + PlaceLabel(place) +
+                           " is not in the system's time-zone database. The options text is unchanged.";
+    return result;
+  }
+  result.zone_hours = zone->OffsetAt(now).hours;
+  if (!IsChartZone(result.zone_hours)) {
+    result.lines.problem = "The zone of " + PlaceLabel(place) + " is " + ZoneHoursText(result.zone_hours) +
+                           " hours now, beyond the -13 to 12 that option 18 takes. The options text is "
+                           "unchanged.";
+    return result;
+  }
+  result.lines = WithHomePlace(options_text, place, result.zone_hours);
   return result;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/local_date_time.h"
 #include "places/place.h"
 
 namespace quorvane::core {
@@ -20,5 +21,14 @@ struct HomePlaceLines {
   std::string problem;              // why not, for the user, when `text` is empty
 };
 HomePlaceLines WithHomePlace(std::string_view options_text, const Place& place, double zone_hours);
+
+// "Choose home city": the options text with `place` as the home place and the offset its zone has
+// at the local time `now` as option 18. Refused, with the reason, when the system's time-zone
+// database does not know the place's zone or the offset lies beyond the zones a chart takes.
+struct HomeCityLines {
+  HomePlaceLines lines;
+  double zone_hours = 0.0;  // the offset written into option 18
+};
+HomeCityLines WithHomeCity(std::string_view options_text, const Place& place, const LocalDateTime& now);
 
 }  // namespace quorvane::core

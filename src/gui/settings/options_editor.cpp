@@ -10,7 +10,6 @@
 #include <QVBoxLayout>
 
 #include "base/picture_format.h"
-#include "places/clock_zone.h"
 #include "places/place.h"
 #include "settings/home_city_dialog.h"
 #include "settings/home_place_lines.h"
@@ -64,28 +63,15 @@ void OptionsEditor::chooseHomeCity() {
 }
 
 bool OptionsEditor::applyHomeCity(const core::Place& place) {
-  const std::optional<core::ClockZone> zone = core::ClockZone::Named(place.zone);
-  if (!zone) {
-    notifier().Notify(core::WarningNotice("The time zone " + place.zone + " of " + core::PlaceLabel(place) +
-                                          " is not in the system's time-zone database. The options text is "
-                                          "unchanged."));
-    return false;
-  }
   const core::LocalDateTime now = home_city_.clock ? home_city_.clock->Now() : core::LocalDateTime{};
-  const double hours = zone->OffsetAt(now).hours;
-  if (!core::IsChartZone(hours)) {
-    notifier().Notify(core::WarningNotice("The zone of " + core::PlaceLabel(place) + " is " +
-                                          core::ZoneHoursText(hours) +
-                                          " hours now, beyond the -13 to 12 that option 18 takes. The "
-                                          "options text is unchanged."));
-    return false;
-  }
-  const core::HomePlaceLines edited =
-      core::WithHomePlace(textBox()->toPlainText().toStdString(), place, hours);
+  const core::HomeCityLines home_city =
+      core::WithHomeCity(textBox()->toPlainText().toStdString(), place, now);
+  const core::HomePlaceLines& edited = home_city.lines;
   if (!edited.text) {
     notifier().Notify(core::WarningNotice(edited.problem));
     return false;
   }
+  const double hours = home_city.zone_hours;
   // One editing step, so that Undo brings the previous text back.
   applying_home_city_ = true;
   QTextCursor cursor(textBox()->document());

@@ -155,5 +155,39 @@ TEST(HomePlaceLines, AShortTextIsRefusedAndLeftAlone) {
             "Restore the default settings, or complete the text, and choose the city again.");
 }
 
+// The offset written is the one the city's zone has at the moment given: summer time in July.
+TEST(HomeCityLines, TheZoneIsTheOffsetOfTheCityNow) {
+  const HomeCityLines summer = WithHomeCity(ShippedOptions(), Seattle(), LocalDateTime{2027, 7, 1, 12, 0, 0});
+  ASSERT_TRUE(summer.lines.text) << summer.lines.problem;
+  EXPECT_EQ(summer.zone_hours, 7.0);
+  EXPECT_EQ(*summer.lines.text, *WithHomePlace(ShippedOptions(), Seattle(), 7.0).text);
+  EXPECT_EQ(WithHomeCity(ShippedOptions(), Seattle(), LocalDateTime{2027, 1, 1, 12, 0, 0}).zone_hours, 8.0);
+}
+
+TEST(HomeCityLines, AZoneTheDatabaseLacksOrAChartCannotTakeIsRefused) {
+  Place unknown = Seattle();
+  unknown.zone = "Mars/Olympus_Mons";
+  Place kiritimati = Seattle();
+  kiritimati.name = "Kiritimati";
+  kiritimati.zone = "Pacific/Kiritimati";  // 14 hours east
+  const struct {
+    Place place;
+    std::string problem;
+  } cases[] = {
+      {unknown,
+       "The time zone Mars/Olympus_Mons of Seattle is not in the system's time-zone database. "
+       "The options text is unchanged."},
+      {kiritimati,
+       "The zone of Kiritimati is -14 hours now, beyond the -13 to 12 that option 18 takes. "
+       "The options text is unchanged."},
+  };
+  for (const auto& c : cases) {
+    const HomeCityLines refused =
+        WithHomeCity(ShippedOptions(), c.place, LocalDateTime{2027, 1, 1, 12, 0, 0});
+    EXPECT_FALSE(refused.lines.text);
+    EXPECT_EQ(refused.lines.problem, c.problem);
+  }
+}
+
 }  // namespace
 }  // namespace quorvane::core
