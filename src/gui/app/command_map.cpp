@@ -190,6 +190,11 @@ std::vector<std::string_view> TopLevelMenus() {
   return menus;
 }
 
+bool WorksInDataWindow(const MenuItem& item) {
+  if (item.kind == ItemKind::kSeparator) return false;
+  return item.menu == kData || item.menu == kUpdate || item.menu == kGraph || item.menu == kGraphNoAngles;
+}
+
 std::string PlainCaption(std::string_view caption) {
   std::string plain;
   for (std::size_t i = 0; i < caption.size(); ++i) {

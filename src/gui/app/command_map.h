@@ -108,6 +108,10 @@ std::span<const MenuItem> MainMenuItems();
 // The top-level menus in order, each once.
 std::vector<std::string_view> TopLevelMenus();
 
+// True for the items whose shortcuts also work while the data window has the focus: those of
+// the Data, Update and both Graph menus, so the user steps and graphs without changing windows.
+bool WorksInDataWindow(const MenuItem& item);
+
 // The caption as read, without the access-key marks: "&Add a Day" gives "Add a Day".
 std::string PlainCaption(std::string_view caption);
 

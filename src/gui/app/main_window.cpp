@@ -46,9 +46,13 @@ QString ChooseOrbFileWithChooser(const QString& start_folder, const QString& cur
   return chooser.result();
 }
 
-// The menus whose shortcuts also work while the data window has the focus.
-bool WorksInDataWindow(std::string_view menu) {
-  return menu == "&Data" || menu == "&Update" || menu == "&Graph" || menu == "&Graph - no angles";
+// The wheel style the INI's TypeChart names: 0 American, any other value European.
+WheelStyle StyleOfTypeChart(int type_chart) {
+  return type_chart != 0 ? WheelStyle::kEuropean : WheelStyle::kAmerican;
+}
+
+Command CommandOfStyle(WheelStyle style) {
+  return style == WheelStyle::kEuropean ? Command::kEuropean : Command::kAmerican;
 }
 
 QString Text(std::string_view text) {
@@ -182,7 +186,7 @@ void MainWindow::DisplayRefresh() {
     action(Command::kAmerican)->setVisible(true);
     action(Command::kEuropean)->setVisible(true);
   }
-  action(settings_.type_chart != 0 ? Command::kEuropean : Command::kAmerican)->setChecked(true);
+  action(CommandOfStyle(StyleOfTypeChart(settings_.type_chart)))->setChecked(true);
   SyncCheckMarks();
   CloseAspectWindow();
   RefreshWheel();
@@ -191,10 +195,8 @@ void MainWindow::DisplayRefresh() {
 }
 
 WheelScene MainWindow::CurrentWheelScene() const {
-  return WheelScene{
-      model_->chart(),   model_->options(),
-      model_->enabled(), model_->names(),
-      wheel_tables_,     settings_.type_chart != 0 ? WheelStyle::kEuropean : WheelStyle::kAmerican};
+  return WheelScene{model_->chart(), model_->options(), model_->enabled(),
+                    model_->names(), wheel_tables_,     StyleOfTypeChart(settings_.type_chart)};
 }
 
 void MainWindow::RefreshWheel() {
@@ -336,8 +338,7 @@ DataWindow& MainWindow::EnsureDataWindow() {
     services.printer_choice = printer_choice_;
     QList<QAction*> shared;
     for (const MenuItem& item : MainMenuItems()) {
-      if (item.kind != ItemKind::kSeparator && WorksInDataWindow(item.menu))
-        shared.append(action(item.command));
+      if (WorksInDataWindow(item)) shared.append(action(item.command));
     }
     data_window_ = new DataWindow(std::move(services), shared);
   }
@@ -373,8 +374,9 @@ void MainWindow::SetWheelStyle(int type_chart) {
   BusyScope busy(busy_);
   WaitCursor wait;
   settings_.type_chart = type_chart;
-  action(type_chart != 0 ? Command::kEuropean : Command::kAmerican)->setChecked(true);
-  wheel_->setStyle(type_chart != 0 ? WheelStyle::kEuropean : WheelStyle::kAmerican);
+  const WheelStyle style = StyleOfTypeChart(type_chart);
+  action(CommandOfStyle(style))->setChecked(true);
+  wheel_->setStyle(style);
 }
 
 void MainWindow::RunDayScan(const std::function<core::ScanOutcome(const core::ScanProgress&)>& scan) {
