@@ -15,12 +15,7 @@ core::DateOrder LocaleDateOrder() {
   std::size_t year = format.find("%Y");
   if (year == std::string_view::npos) year = format.find("%y");
   std::setlocale(LC_TIME, "C");
-  if (day == std::string_view::npos || month == std::string_view::npos || year == std::string_view::npos) {
-    return core::DateOrder::kMonthDayYear;
-  }
-  if (year < month && month < day) return core::DateOrder::kYearMonthDay;
-  if (day < month) return core::DateOrder::kDayMonthYear;
-  return core::DateOrder::kMonthDayYear;
+  return core::DateOrderOfPositions(day, month, year);
 }
 
 }  // namespace quorvane::cli

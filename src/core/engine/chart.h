@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/chart_input.h"
@@ -14,6 +15,17 @@ enum class DisplayMode { kNormal, kDeclination, kHeliocentric };
 
 // Order of the numbers in a short date: 0 month/day/year, 1 day/month/year, 2 year/month/day.
 enum class DateOrder { kMonthDayYear = 0, kDayMonthYear = 1, kYearMonthDay = 2 };
+
+// The order of a locale's short date from where its day, month and year stand in the pattern
+// (std::string_view::npos for one that is missing): year before month before day is
+// year/month/day, day before month is day/month/year, anything else month/day/year.
+constexpr DateOrder DateOrderOfPositions(std::size_t day, std::size_t month, std::size_t year) {
+  constexpr std::size_t kMissing = std::string_view::npos;
+  if (day == kMissing || month == kMissing || year == kMissing) return DateOrder::kMonthDayYear;
+  if (year < month && month < day) return DateOrder::kYearMonthDay;
+  if (day < month) return DateOrder::kDayMonthYear;
+  return DateOrder::kMonthDayYear;
+}
 
 // What heads every report and the wheel's caption.
 struct ChartHeader {

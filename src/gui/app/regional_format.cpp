@@ -6,19 +6,10 @@ namespace quorvane::gui {
 
 RegionalFormat RegionalFormatFromPatterns(std::string_view short_date, std::string_view time) {
   RegionalFormat format;
-  const std::size_t day = short_date.find('d');
-  const std::size_t month = short_date.find('M');
-  const std::size_t year = short_date.find('y');
-  constexpr std::size_t kNone = std::string_view::npos;
-  if (day != kNone && month != kNone && year != kNone) {
-    if (year < month && month < day) {
-      format.date_order = core::DateOrder::kYearMonthDay;
-    } else if (day < month) {
-      format.date_order = core::DateOrder::kDayMonthYear;
-    }
-  }
+  format.date_order =
+      core::DateOrderOfPositions(short_date.find('d'), short_date.find('M'), short_date.find('y'));
   // "AP", "ap", "A" and "a" mark the morning/afternoon text of a 12-hour clock.
-  format.twenty_four_hour = time.find_first_of("Aa") == kNone;
+  format.twenty_four_hour = time.find_first_of("Aa") == std::string_view::npos;
   return format;
 }
 
