@@ -77,12 +77,17 @@ void SetEclipticDeclinations(double obliquity_a, double obliquity_b, BodyRange& 
 
 double Between(double from, double to, double f) { return from + f * (to - from); }
 
-// Between two angles in degrees, going the shorter way, in 0..360.
-double BetweenAngles(double from, double to, double f) {
+// The step from one angle to another in degrees, going the shorter way: -180..180.
+double ShorterStep(double from, double to) {
   double step = to - from;
   if (step > 180.0) step -= 360.0;
   if (step < -180.0) step += 360.0;
-  return NormalizeDegrees(from + f * step);
+  return step;
+}
+
+// Between two angles in degrees, going the shorter way, in 0..360.
+double BetweenAngles(double from, double to, double f) {
+  return NormalizeDegrees(from + f * ShorterStep(from, to));
 }
 
 }  // namespace
@@ -169,9 +174,7 @@ void DaySky::FillPlanets(int first, int last, SkyRange& sky) const {
   const PlanetPoint& to = planets_[span + 1];
   for (BodyId b = 1; b <= body::kMoon; ++b) {
     BodyRange& range = sky[b];
-    double motion = to.longitude[b] - from.longitude[b];
-    if (motion > 180.0) motion -= 360.0;
-    if (motion < -180.0) motion += 360.0;
+    const double motion = ShorterStep(from.longitude[b], to.longitude[b]);
     const double x0 = from.longitude[b] + f0 * motion;
     const double x1 = from.longitude[b] + f1 * motion;
     const double low = std::min(x0, x1) - kPlanetMargin;

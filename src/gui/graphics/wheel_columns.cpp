@@ -24,8 +24,6 @@ constexpr int kOverlapRounds = 12;
 constexpr int kLimitRounds = 6;
 constexpr double kLimitMargin = 1e-6;
 
-double Radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
-
 // The unit step (wheel units, y upwards) from one text of a column to the next.
 QPointF StackDirection(double angle, bool outward, StackAxis axis) {
   const double sign = outward ? 1.0 : -1.0;

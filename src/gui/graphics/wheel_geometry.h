@@ -5,7 +5,12 @@
 // stands). A window shows at least kScreenChartScale units from its middle to its nearer
 // edges, so the whole drawing, text included, keeps its proportions at any size.
 
+#include <numbers>
+
 namespace quorvane::gui {
+
+// Degrees in radians, with the full-precision pi (the drawing is not bound to the reports' pi).
+inline double Radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
 
 // Half the shorter side of the window in wheel units (the chart scale of a square window).
 inline constexpr double kScreenChartScale = 225.0;

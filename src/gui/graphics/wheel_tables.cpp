@@ -1,7 +1,6 @@
 #include "wheel_tables.h"
 
 #include <cmath>
-#include <numbers>
 #include <string>
 #include <string_view>
 
@@ -14,8 +13,6 @@ namespace {
 constexpr int kGlyphEntries = core::kDegreeTableEntries;  // 0..360
 constexpr int kLabelEntries = core::kHcDataEntries;       // 0, 3, .. 360
 constexpr double kLabelStep = 3.0;
-
-double Radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
 
 // The radii the geometry defines, before rounding to the tables' whole numbers.
 double ExactGlyphRadius(double angle) {

@@ -124,11 +124,7 @@ void DataWindow::UpdateFontCommands() {
 
 void DataWindow::ShowReport() {
   const std::vector<std::string>& shown = services_.model->ShownReport();
-  if (!shown.empty()) {
-    QString text;
-    for (const std::string& line : shown) text += QString::fromStdString(line) + QLatin1Char('\n');
-    text_box_->setPlainText(text);
-  }
+  if (!shown.empty()) text_box_->setPlainText(LinesAsText(shown));
   if (isMinimized()) return;
   show();
   raise();

@@ -83,10 +83,7 @@ PrintTextWindow::PrintTextWindow(QString print_file, TextPrintOptions options, P
 bool PrintTextWindow::Load() {
   const std::optional<QByteArray> bytes = ReadWholeFile(print_file_);
   if (!bytes) return false;
-  const std::vector<std::string> lines = core::SplitTextLines(bytes->toStdString());
-  QString text;
-  for (const std::string& line : lines) text += QString::fromStdString(line) + QLatin1Char('\n');
-  text_box_->setPlainText(text);
+  text_box_->setPlainText(LinesAsText(core::SplitTextLines(bytes->toStdString())));
   return true;
 }
 

@@ -19,6 +19,12 @@ std::optional<QByteArray> ReadWholeFile(const QString& file) {
   return in.readAll();
 }
 
+QString LinesAsText(const std::vector<std::string>& lines) {
+  QString text;
+  for (const std::string& line : lines) text += QString::fromStdString(line) + QLatin1Char('\n');
+  return text;
+}
+
 QString WriteFailureText(const QString& file, const QString& reason) {
   return QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(file), reason);
 }

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace quorvane::gui {
 
@@ -12,6 +14,9 @@ std::optional<QString> WriteWholeFile(const QString& file, const QByteArray& byt
 
 // The whole content of a file; nothing when it cannot be read.
 std::optional<QByteArray> ReadWholeFile(const QString& file);
+
+// Lines (UTF-8) as a text box shows them: each ended by a line break.
+QString LinesAsText(const std::vector<std::string>& lines);
 
 // The message for a failed write: "Cannot write <file>: <reason>".
 QString WriteFailureText(const QString& file, const QString& reason);
