@@ -46,6 +46,21 @@ QString ChooseOrbFileWithChooser(const QString& start_folder, const QString& cur
   return chooser.result();
 }
 
+// The questions given, with the standard dialogs in place of those left empty; reports, PDF
+// files and exported pictures are proposed in `user_folder`.
+MainWindowQuestions WithStandardDialogs(MainWindowQuestions questions, const QString& user_folder) {
+  if (!questions.choose_save_file) questions.choose_save_file = ChooseReportFile;
+  if (!questions.printer_choice) questions.printer_choice = StandardPrinterChoice(user_folder);
+  if (!questions.ask_wheel_page_kind) questions.ask_wheel_page_kind = AskWheelPageKind;
+  if (!questions.choose_export_file) {
+    questions.choose_export_file = [user_folder](QWidget* parent) {
+      return ChooseWheelExportFile(user_folder, parent);
+    };
+  }
+  if (!questions.choose_orb_file) questions.choose_orb_file = ChooseOrbFileWithChooser;
+  return questions;
+}
+
 // The wheel style the INI's TypeChart names: 0 American, any other value European.
 WheelStyle StyleOfTypeChart(int type_chart) {
   return type_chart != 0 ? WheelStyle::kEuropean : WheelStyle::kAmerican;
@@ -70,18 +85,8 @@ MainWindow::MainWindow(MainWindowContext context)
       caption_prefix_(CaptionPrefix(context.user_name)),
       screen_(context.screen),
       fonts_(std::move(context.fonts)),
-      choose_save_file_(std::move(context.choose_save_file)),
-      printer_choice_(std::move(context.printer_choice)),
-      ask_wheel_page_kind_(context.ask_wheel_page_kind ? std::move(context.ask_wheel_page_kind)
-                                                       : AskWheelPageKind),
-      choose_export_file_(std::move(context.choose_export_file)),
-      choose_orb_file_(context.choose_orb_file ? std::move(context.choose_orb_file)
-                                               : ChooseOrbFileWithChooser),
+      questions_(WithStandardDialogs(std::move(context.questions), PathText(model_->folder().user))),
       wheel_(new WheelWidget(this)) {
-  if (!choose_export_file_) {
-    const QString folder = PathText(model_->folder().user);
-    choose_export_file_ = [folder](QWidget* parent) { return ChooseWheelExportFile(folder, parent); };
-  }
   setCentralWidget(wheel_);
   BuildMenus();
   // Every menu stays in sight: the window is never narrower than its menu bar.
@@ -334,8 +339,8 @@ DataWindow& MainWindow::EnsureDataWindow() {
     services.caption_prefix = caption_prefix_;
     services.return_focus = [this] { ReturnFocus(); };
     services.show_help = [this](const QString& help_file) { ShowHelp(help_file); };
-    services.choose_save_file = choose_save_file_;
-    services.printer_choice = printer_choice_;
+    services.choose_save_file = questions_.choose_save_file;
+    services.printer_choice = *questions_.printer_choice;
     QList<QAction*> shared;
     for (const MenuItem& item : MainMenuItems()) {
       if (WorksInDataWindow(item)) shared.append(action(item.command));
@@ -491,11 +496,11 @@ void MainWindow::FollowEnabledBodies(const core::EnabledBodies& enabled) {
 void MainWindow::PrintWheel() {
   if (!wheel_->hasChart()) return;
   BusyScope busy(busy_);
-  const std::optional<WheelPageKind> kind = ask_wheel_page_kind_(this);
+  const std::optional<WheelPageKind> kind = questions_.ask_wheel_page_kind(this);
   if (!kind) return;
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(QStringLiteral("Quorvane chart wheel"));
-  if (!printer_choice_.choose_printer(printer, this)) return;
+  if (!questions_.printer_choice->choose_printer(printer, this)) return;
   if (!PrintWheelTo(printer, *kind)) OfferWheelPdfInstead(*kind);
 }
 
@@ -508,14 +513,15 @@ bool MainWindow::PrintWheelTo(QPrinter& printer, WheelPageKind kind) {
 
 void MainWindow::OfferWheelPdfInstead(WheelPageKind kind) {
   // A failed PDF is told by the printing itself.
-  PrintToPdfInstead(printer_choice_, presenter_, this, "Print the chart wheel to a PDF file instead?",
+  PrintToPdfInstead(*questions_.printer_choice, presenter_, this,
+                    "Print the chart wheel to a PDF file instead?",
                     [this, kind](QPrinter& pdf) { return PrintWheelTo(pdf, kind); });
 }
 
 void MainWindow::ExportWheelImage() {
   if (!wheel_->hasChart()) return;
   BusyScope busy(busy_);
-  const std::optional<QString> file = choose_export_file_(this);
+  const std::optional<QString> file = questions_.choose_export_file(this);
   if (!file) return;
   QString error;
   bool written = false;
@@ -568,7 +574,7 @@ void MainWindow::SelectOrbFile() {
   }
   const QString start_folder =
       PathText(current.has_parent_path() ? current.parent_path() : model_->folder().user);
-  const QString chosen = choose_orb_file_(start_folder, PathText(current), this);
+  const QString chosen = questions_.choose_orb_file(start_folder, PathText(current), this);
   if (chosen.isEmpty()) return;
   const core::Outcome selected = model_->SelectOrbFile(chosen.toStdString());
   ShowNotices(selected.notices, Origin::kCommand);

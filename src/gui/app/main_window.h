@@ -13,6 +13,7 @@
 
 #include "app/command_map.h"
 #include "app/find_elections_dialog.h"
+#include "app/main_window_questions.h"
 #include "app/program_fonts.h"
 #include "app/regional_format.h"
 #include "app/screen_choices.h"
@@ -48,18 +49,7 @@ struct MainWindowContext {
   std::string user_name;
   ScreenChoices screen;
   ProgramFonts fonts;
-  // Asks where to save reports and how to print; the standard dialogs unless tests set them.
-  std::function<std::optional<std::filesystem::path>(const std::filesystem::path&, QWidget*)>
-      choose_save_file;
-  PrinterChoice printer_choice;
-  // The other questions the main window asks; the standard dialogs unless tests set them.
-  // "&Print": full page or half page (nothing for Cancel).
-  std::function<std::optional<WheelPageKind>(QWidget*)> ask_wheel_page_kind;
-  // "Export wheel...": the image file to write (nothing for Cancel).
-  std::function<std::optional<QString>(QWidget*)> choose_export_file;
-  // "&Select new orb file": the chooser over the orb files of `start_folder`, preset to
-  // `current`; the chosen file, or empty for Cancel.
-  std::function<QString(const QString& start_folder, const QString& current, QWidget*)> choose_orb_file;
+  MainWindowQuestions questions;
 };
 
 // The main window: the menus, the one-second clock, the chart's drawing area, and the program's
@@ -203,12 +193,7 @@ class MainWindow : public QMainWindow {
   std::string caption_prefix_;
   ScreenChoices screen_;
   ProgramFonts fonts_;
-  std::function<std::optional<std::filesystem::path>(const std::filesystem::path&, QWidget*)>
-      choose_save_file_;
-  PrinterChoice printer_choice_;
-  std::function<std::optional<WheelPageKind>(QWidget*)> ask_wheel_page_kind_;
-  std::function<std::optional<QString>(QWidget*)> choose_export_file_;
-  std::function<QString(const QString&, const QString&, QWidget*)> choose_orb_file_;
+  MainWindowQuestions questions_;  // every one set: the standard dialogs where none was given
 
   BusyState busy_;
   QTimer clock_timer_;

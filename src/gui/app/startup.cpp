@@ -97,13 +97,7 @@ std::unique_ptr<MainWindow> StartUp(const StartupEnvironment& environment) {
   // The stored enabled bodies, with the asteroid slots the list leaves empty hidden.
   context.model->SetEnabledBodies(core::EnabledBodies(context.settings.enabled_bodies));
 
-  context.choose_save_file = environment.choose_save_file ? environment.choose_save_file : ChooseReportFile;
-  context.printer_choice = environment.printer_choice
-                               ? *environment.printer_choice
-                               : StandardPrinterChoice(QString::fromStdString(folder->user.string()));
-  context.ask_wheel_page_kind = environment.ask_wheel_page_kind;
-  context.choose_export_file = environment.choose_export_file;
-  context.choose_orb_file = environment.choose_orb_file;
+  context.questions = environment.questions;
   auto window = std::make_unique<MainWindow>(std::move(context));
   core::ElectionModel& model = window->model();
 

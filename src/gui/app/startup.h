@@ -42,14 +42,7 @@ struct StartupEnvironment {
   std::function<std::optional<core::ProgramFolder>(std::string& error)> locate_program_folder;
   std::function<RegionalFormat()> read_regional_format;
   std::function<void(StartupStep)> trace;
-  std::function<std::optional<std::filesystem::path>(const std::filesystem::path&, QWidget*)>
-      choose_save_file;
-  std::optional<PrinterChoice> printer_choice;
-  // The main window's other questions (the wheel's page, the export file, the orb file); the
-  // standard dialogs when empty.
-  std::function<std::optional<WheelPageKind>(QWidget*)> ask_wheel_page_kind;
-  std::function<std::optional<QString>(QWidget*)> choose_export_file;
-  std::function<QString(const QString& start_folder, const QString& current, QWidget*)> choose_orb_file;
+  MainWindowQuestions questions;
 };
 
 // The program's files beside the executable in a build tree, otherwise the installed data and

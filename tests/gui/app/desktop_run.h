@@ -38,15 +38,16 @@ class DesktopRun {
       steps.push_back(step);
       if (on_step) on_step(step);
     };
-    environment.choose_save_file = [this](const std::filesystem::path& proposed,
-                                          QWidget*) -> std::optional<std::filesystem::path> {
+    environment.questions.choose_save_file = [this](const std::filesystem::path& proposed,
+                                                    QWidget*) -> std::optional<std::filesystem::path> {
       proposed_files.push_back(proposed);
       return save_as;
     };
-    environment.printer_choice = printer_choice;
-    environment.ask_wheel_page_kind = [this](QWidget*) { return wheel_page_kind; };
-    environment.choose_export_file = [this](QWidget*) { return export_file; };
-    environment.choose_orb_file = [this](const QString& start_folder, const QString& current, QWidget*) {
+    environment.questions.printer_choice = printer_choice;
+    environment.questions.ask_wheel_page_kind = [this](QWidget*) { return wheel_page_kind; };
+    environment.questions.choose_export_file = [this](QWidget*) { return export_file; };
+    environment.questions.choose_orb_file = [this](const QString& start_folder, const QString& current,
+                                                   QWidget*) {
       orb_chooser_calls.push_back({start_folder, current});
       return orb_file_choice;
     };
