@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "base/text_lines.h"
+#include "support/shipped_data.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -360,29 +361,10 @@ TEST(QuorvaneCliFind, ASearchWithoutAPassingMomentSaysSo) {
 }
 
 // A program folder of the test's own with the shipped files, to be damaged.
-class CliHome {
+class CliHome : public TempFolder {
  public:
-  CliHome()
-      : path_(std::filesystem::temp_directory_path() /
-              ("quorvane_cli_home_" + std::to_string(::getpid()) + "_" + std::to_string(next_++))) {
-    std::filesystem::create_directories(path_);
-    for (const auto& entry : std::filesystem::directory_iterator(QUORVANE_SOURCE_DATA_DIR)) {
-      std::filesystem::copy_file(entry.path(), path_ / entry.path().filename());
-    }
-  }
-  ~CliHome() { std::filesystem::remove_all(path_); }
-  const std::filesystem::path& path() const { return path_; }
-  std::string Option() const { return " --home " + path_.string(); }
-  void Write(const std::string& name, const std::string& text) const {
-    std::filesystem::remove(path_ / name);
-    std::FILE* out = std::fopen((path_ / name).c_str(), "wb");
-    std::fwrite(text.data(), 1, text.size(), out);
-    std::fclose(out);
-  }
-
- private:
-  static inline int next_ = 0;
-  std::filesystem::path path_;
+  CliHome() { quorvane::testing_support::CopyShippedData(path()); }
+  std::string Option() const { return " --home " + path().string(); }
 };
 
 const std::string kMoment = " --date 2026-12-04 --time 21:30 --zone 8 --lon 122w25 --lat 47n05";

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "output/message_presenter.h"
+#include "support/options_file_edits.h"
+#include "support/shipped_data.h"
 
 namespace quorvane::gui::testing {
 
@@ -39,15 +41,7 @@ class RecordingPresenter : public MessagePresenter {
   std::function<void(const core::Notice&)> while_shown;
 };
 
-// The files the program ships, copied into `folder`.
-inline void CopyShippedData(const std::filesystem::path& folder) {
-  std::filesystem::create_directories(folder);
-  for (const auto& entry : std::filesystem::directory_iterator(QUORVANE_SOURCE_DATA_DIR)) {
-    if (entry.is_regular_file() && entry.path().filename() != "CMakeLists.txt") {
-      std::filesystem::copy_file(entry.path(), folder / entry.path().filename());
-    }
-  }
-}
+using testing_support::CopyShippedData;
 
 // Points HOME and the XDG data folder at `home`, so nothing reaches the user's own files.
 inline void UseHome(const std::filesystem::path& home) {
@@ -56,11 +50,7 @@ inline void UseHome(const std::filesystem::path& home) {
   qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((home / ".config").string()));
 }
 
-// Replaces option `number` of the OPTIONS.OPT in `folder`.
-void SetOption(const std::filesystem::path& folder, int number, const std::string& value);
-
-// Names the home time zone on the line after the numeric options of the OPTIONS.OPT in `folder`
-// (which must not name one yet).
-void SetHomeZoneName(const std::filesystem::path& folder, const std::string& zone);
+using testing_support::SetHomeZoneName;
+using testing_support::SetOption;
 
 }  // namespace quorvane::gui::testing

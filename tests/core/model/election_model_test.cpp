@@ -10,7 +10,9 @@
 #include <thread>
 
 #include "engine/election_data_checks.h"
+#include "support/options_file_edits.h"
 #include "support/places.h"
+#include "support/shipped_data.h"
 #include "support/temp_folder.h"
 
 namespace quorvane::core {
@@ -25,10 +27,7 @@ class ElectionModelTest : public ::testing::Test {
  protected:
   ElectionModelTest()
       : clock_(LocalDateTime{2026, 12, 13, 10, 0, 30}), model_(clock_, DateOrder::kMonthDayYear) {
-    for (const char* name : {"OPTIONS.OPT", "NATAL.ORB", "asteroids.txt", "HCDATA.DAT", "RADIUS.DAT",
-                             "ALMUTD1.DAT", "ALMUTD2.DAT", "ALMUTN1.DAT", "ALMUTN2.DAT"}) {
-      fs::copy_file(fs::path(QUORVANE_SOURCE_DATA_DIR) / name, folder_ / name);
-    }
+    testing_support::CopyShippedData(folder_.path());
   }
 
   // Opens the folder and computes the chart of the present moment, as start-up does.
@@ -41,13 +40,7 @@ class ElectionModelTest : public ::testing::Test {
 
   // Replaces option `number` of OPTIONS.OPT and reads the file again.
   void SetOption(int number, const std::string& value) {
-    std::string text = ReadWholeFile(folder_ / "OPTIONS.OPT");
-    std::size_t start = 0;
-    for (int line = 1; line < number; ++line) start = text.find('\n', start) + 1;
-    std::string field = value;
-    field.resize(7, ' ');
-    text.replace(start, 7, field);
-    folder_.Write("OPTIONS.OPT", text);
+    testing_support::SetOption(folder_.path(), number, value);
     ASSERT_TRUE(model_.ReloadOptions().done);
   }
 
